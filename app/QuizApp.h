@@ -3,7 +3,7 @@
 // The application: it runs the quiz window modally as its main window and
 // ends when that window ends. It keeps no settings and writes no file.
 
-#include "platform/Framework.h"
+#include "platform/framework/Framework.h"
 
 class CQuizApp : public CWinApp {
 public:

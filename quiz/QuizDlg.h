@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "database/database.h"
-#include "platform/Framework.h"
+#include "platform/framework/Framework.h"
 
 class CInfoDlg;
 

@@ -1,8 +1,8 @@
 // The program's resources: the three dialog templates, the main menu, the
 // string table, the icon, the logo and the version data.
 
-#include "platform/Constants.h"
-#include "platform/Resources.h"
+#include "platform/framework/Constants.h"
+#include "platform/model/Resources.h"
 #include "resources/resource.h"
 
 #include "resources/images/quiz_icon_16.xpm"

@@ -4,7 +4,7 @@
 // are fixed: templates, menus and stored identifiers rely on them, and the
 // option slots must stay consecutive (a slot is its identifier minus 1007).
 
-#include "platform/Types.h"
+#include "platform/framework/Types.h"
 
 // Dialog templates, menu, icon, bitmap and strings.
 constexpr UINT IDD_ABOUT_BOX = 100;

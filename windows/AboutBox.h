@@ -3,7 +3,7 @@
 // The About box: the program's icon, name and version, a rights notice and
 // contact lines. It runs modally; OK closes it.
 
-#include "platform/Framework.h"
+#include "platform/framework/Framework.h"
 
 class CAboutBox : public CDialog {
 public:

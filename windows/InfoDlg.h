@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "platform/Framework.h"
+#include "platform/framework/Framework.h"
 
 enum InfoMode : int32_t {
     InfoModeIntroduction = 0,  // the first 19 lines of the current database

@@ -11,10 +11,10 @@
 #include <fstream>
 #include <string>
 
-#include "platform/CWinApp.h"
-#include "platform/CWnd.h"
-#include "platform/DialogManager.h"
-#include "platform/Window.h"
+#include "platform/framework/CWinApp.h"
+#include "platform/framework/CWnd.h"
+#include "platform/model/DialogManager.h"
+#include "platform/model/Window.h"
 #include "platform/qt/QtHost.h"
 
 namespace {

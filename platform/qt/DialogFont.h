@@ -6,7 +6,7 @@
 
 #include <QFont>
 
-#include "platform/Host.h"
+#include "platform/model/Host.h"
 
 namespace platform {
 

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "platform/Host.h"
+#include "platform/model/Host.h"
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "platform/Constants.h"
+#include "platform/framework/Constants.h"
 #include "platform/qt/QtText.h"
 
 namespace platform {

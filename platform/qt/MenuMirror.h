@@ -5,8 +5,8 @@
 // items show a check mark and radio-checked items a bullet. Each action
 // carries the command it stands for; choosing it is the host's business.
 
-#include "platform/Menu.h"
-#include "platform/Types.h"
+#include "platform/model/Menu.h"
+#include "platform/framework/Types.h"
 
 class QAction;
 class QWidget;

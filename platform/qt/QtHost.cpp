@@ -22,11 +22,11 @@
 #include <cctype>
 #include <optional>
 
-#include "platform/Constants.h"
-#include "platform/DialogManager.h"
-#include "platform/Dispatch.h"
-#include "platform/Menu.h"
-#include "platform/Window.h"
+#include "platform/framework/Constants.h"
+#include "platform/model/DialogManager.h"
+#include "platform/model/Dispatch.h"
+#include "platform/model/Menu.h"
+#include "platform/model/Window.h"
 #include "platform/qt/ClientArea.h"
 #include "platform/qt/DialogFont.h"
 #include "platform/qt/DialogFrame.h"

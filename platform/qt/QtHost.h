@@ -13,7 +13,7 @@
 #include <string>
 #include <tuple>
 
-#include "platform/Host.h"
+#include "platform/model/Host.h"
 
 class QEventLoop;
 class QKeyEvent;

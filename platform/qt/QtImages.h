@@ -5,8 +5,8 @@
 #include <QIcon>
 #include <QPixmap>
 
-#include "platform/Resources.h"
-#include "platform/Types.h"
+#include "platform/model/Resources.h"
+#include "platform/framework/Types.h"
 
 namespace platform {
 

@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-#include "platform/CWinApp.h"
+#include "platform/framework/CWinApp.h"
 #include "platform/qt/QtHost.h"
 
 int main(int argc, char** argv)

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Constants.h"
-#include "platform/Resources.h"
+#include "platform/framework/Constants.h"
+#include "platform/model/Resources.h"
 #include "resources/resource.h"
 
 namespace {

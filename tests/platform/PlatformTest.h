@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "TestResources.h"
-#include "platform/DialogBuilder.h"
-#include "platform/DialogManager.h"
-#include "platform/Framework.h"
-#include "platform/HeadlessHost.h"
-#include "platform/Menu.h"
-#include "platform/Window.h"
+#include "platform/model/DialogBuilder.h"
+#include "platform/model/DialogManager.h"
+#include "platform/framework/Framework.h"
+#include "platform/headless/HeadlessHost.h"
+#include "platform/model/Menu.h"
+#include "platform/model/Window.h"
 
 // The sample dialog, logging what reaches its handlers.
 class SampleDlg : public CDialog {

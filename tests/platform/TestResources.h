@@ -3,7 +3,7 @@
 // A small dialog of our own for exercising the framework layer: two radio
 // groups, push buttons, statics with and without mnemonics, an edit, a menu.
 
-#include "platform/Framework.h"
+#include "platform/framework/Framework.h"
 
 namespace test_ids {
 constexpr UINT IDD_SAMPLE = 200;

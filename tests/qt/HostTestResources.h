@@ -5,7 +5,7 @@
 // without mnemonics, an icon, a read-only edit, a menu with grayed and
 // radio-marked items, a modeless tool window and a modal box.
 
-#include "platform/Framework.h"
+#include "platform/framework/Framework.h"
 
 namespace host_ids {
 constexpr UINT IDD_HOST = 300;

@@ -30,7 +30,7 @@
 #include <unistd.h>
 
 #include "app/QuizApp.h"
-#include "platform/Window.h"
+#include "platform/model/Window.h"
 #include "platform/qt/ClientArea.h"
 #include "platform/qt/DialogFrame.h"
 #include "platform/qt/QtHost.h"

@@ -24,8 +24,8 @@
 #include <vector>
 
 #include "HostTestResources.h"
-#include "platform/DialogManager.h"
-#include "platform/Window.h"
+#include "platform/model/DialogManager.h"
+#include "platform/model/Window.h"
 #include "platform/qt/ClientArea.h"
 #include "platform/qt/DialogFont.h"
 #include "platform/qt/DialogFrame.h"

@@ -1,0 +1,10 @@
+#pragma once
+
+// The framework's edit control object.
+
+#include "platform/framework/CWnd.h"
+
+class CEdit : public CWnd {
+public:
+    BOOL IsReadOnly() const { return (GetStyle() & ES_READONLY) != 0; }
+};
