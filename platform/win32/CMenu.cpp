@@ -15,7 +15,7 @@ BOOL CMenu::CheckMenuRadioItem(UINT first, UINT last, UINT check, UINT flags)
 
 BOOL CMenu::AppendMenu(UINT flags, UINT command, const char* text)
 {
-    return AppendMenuA(m_hMenu, flags, command, text);
+    return ::AppendMenuA(m_hMenu, flags, command, text);
 }
 
 UINT CMenu::GetMenuState(UINT idOrPosition, UINT flags) const
@@ -36,7 +36,7 @@ UINT CMenu::GetMenuItemID(int position) const
 CString CMenu::GetMenuString(UINT idOrPosition, UINT flags) const
 {
     char text[256] = {};
-    const int length = GetMenuStringA(m_hMenu, idOrPosition, text, sizeof text, flags);
+    const int length = ::GetMenuStringA(m_hMenu, idOrPosition, text, sizeof text, flags);
     return CString(text, length > 0 ? length : 0);
 }
 

@@ -14,7 +14,7 @@ int CWinApp::Run()
 
 HICON CWinApp::LoadIcon(UINT id) const
 {
-    return LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id));
+    return ::LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id));
 }
 
 // The system's help viewer, on the help file named after the executable.

@@ -41,7 +41,7 @@ void CWnd::SetWindowText(const char* text)
     const std::string shown = platform::win32::ShowsTextLiterally(m_hWnd)
                                   ? platform::win32::DoubleAmpersands(text ? text : "")
                                   : std::string(text ? text : "");
-    SetWindowTextA(m_hWnd, shown.c_str());
+    ::SetWindowTextA(m_hWnd, shown.c_str());
 }
 
 void CWnd::GetWindowText(CString& text) const
@@ -50,8 +50,8 @@ void CWnd::GetWindowText(CString& text) const
         text.Empty();
         return;
     }
-    std::vector<char> buffer(static_cast<std::size_t>(GetWindowTextLengthA(m_hWnd)) + 1);
-    const int length = GetWindowTextA(m_hWnd, buffer.data(), static_cast<int>(buffer.size()));
+    std::vector<char> buffer(static_cast<std::size_t>(::GetWindowTextLengthA(m_hWnd)) + 1);
+    const int length = ::GetWindowTextA(m_hWnd, buffer.data(), static_cast<int>(buffer.size()));
     std::string shown(buffer.data(), static_cast<std::size_t>(length));
     text = platform::win32::ShowsTextLiterally(m_hWnd) ? platform::win32::UndoubleAmpersands(shown) : shown;
 }
@@ -120,7 +120,7 @@ UINT CWnd::IsDlgButtonChecked(int id) const
 int CWnd::MessageBox(const char* text, const char* caption, UINT type)
 {
     const HWND owner = m_hWnd ? GetAncestor(m_hWnd, GA_ROOT) : nullptr;
-    return MessageBoxA(owner, text ? text : "", caption, type);
+    return ::MessageBoxA(owner, text ? text : "", caption, type);
 }
 
 CMenu* CWnd::GetMenu() const
@@ -135,7 +135,7 @@ CMenu* CWnd::GetSystemMenu(BOOL revert) const
 
 HICON CWnd::GetIcon(BOOL bigIcon) const
 {
-    return m_hWnd ? reinterpret_cast<HICON>(SendMessageA(m_hWnd, WM_GETICON, bigIcon ? ICON_BIG : ICON_SMALL, 0))
+    return m_hWnd ? reinterpret_cast<HICON>(::SendMessageA(m_hWnd, WM_GETICON, bigIcon ? ICON_BIG : ICON_SMALL, 0))
                   : nullptr;
 }
 
@@ -168,7 +168,7 @@ CWnd* CWnd::GetFocus()
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return m_hWnd ? SendMessageA(m_hWnd, message, wParam, lParam) : 0;
+    return m_hWnd ? ::SendMessageA(m_hWnd, message, wParam, lParam) : 0;
 }
 
 BOOL CWnd::DestroyWindow()
@@ -196,6 +196,6 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     }
     const platform::win32::WindowRecord* record = HandleMap::Find(m_hWnd);
     if (record && record->original)
-        return CallWindowProcA(record->original, m_hWnd, message, wParam, lParam);
-    return DefWindowProcA(m_hWnd, message, wParam, lParam);
+        return ::CallWindowProcA(record->original, m_hWnd, message, wParam, lParam);
+    return ::DefWindowProcA(m_hWnd, message, wParam, lParam);
 }

@@ -10,3 +10,5 @@
 #define WIN32_LEAN_AND_MEAN
 #endif
 #include <windows.h>
+// The Open dialog's flags, which the framework's file dialog takes.
+#include <commdlg.h>

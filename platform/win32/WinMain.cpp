@@ -1,8 +1,8 @@
 // The program's entry point on Windows: it runs the application object.
 
-#include <commctrl.h>
-
 #include "platform/framework/CWinApp.h"
+
+#include <commctrl.h>
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
 {

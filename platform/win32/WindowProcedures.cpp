@@ -31,8 +31,8 @@ LRESULT CALLBACK ObjectWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM
     CWnd* object = record ? record->attached : nullptr;
     if (!object) {
         const WNDPROC original = record ? record->original : nullptr;
-        return original ? CallWindowProcA(original, hWnd, message, wParam, lParam)
-                        : DefWindowProcA(hWnd, message, wParam, lParam);
+        return original ? ::CallWindowProcA(original, hWnd, message, wParam, lParam)
+                        : ::DefWindowProcA(hWnd, message, wParam, lParam);
     }
     LRESULT result;
     {

@@ -76,6 +76,13 @@ std::string Quoted(const std::string& text)
     return quoted + "\"";
 }
 
+// A CONTROL statement adds WS_CHILD and WS_VISIBLE to the style it states;
+// a hidden control takes the visible bit away again.
+std::string ControlStyle(DWORD style)
+{
+    return (style & WS_VISIBLE) ? Hex(style) : Hex(style) + " | NOT " + Hex(WS_VISIBLE);
+}
+
 // An SS_ICON or SS_BITMAP static names its image by resource number.
 std::string ControlText(const ControlTemplate& control)
 {
@@ -102,7 +109,7 @@ void WriteDialog(std::ostringstream& rc, const DialogTemplate& dialog)
             throw std::runtime_error("dialog " + std::to_string(dialog.id) +
                                      ": a control of a standard template has no extended style");
         rc << "    CONTROL " << ControlText(control) << ", " << control.id << ", " << Quoted(NameOf(control.windowClass))
-           << ", " << Hex(control.style) << ", " << control.x << ", " << control.y << ", " << control.cx << ", "
+           << ", " << ControlStyle(control.style) << ", " << control.x << ", " << control.y << ", " << control.cx << ", "
            << control.cy;
         if (extended && control.exStyle)
             rc << ", " << Hex(control.exStyle);
