@@ -3,9 +3,9 @@
 # it has: against the model (no suffix: wordloom_quiz, for the headless and
 # Qt hosts) and, in the Windows build, against Win32 (suffix _win32:
 # wordloom_quiz_win32, for WLOOM.EXE).
-set(WORDLOOM_FRAMEWORK_SUFFIXES "")
+set(WORDLOOM_FRAMEWORK_VERSIONS model)
 if(WIN32)
-  list(APPEND WORDLOOM_FRAMEWORK_SUFFIXES _win32)
+  list(APPEND WORDLOOM_FRAMEWORK_VERSIONS win32)
 endif()
 
 # wordloom_framework_library(<name> STATIC|OBJECT SOURCES <files...> [USES <names...>])
@@ -15,7 +15,11 @@ endif()
 # resources as data; the Win32 version gets them compiled into the program.
 function(wordloom_framework_library name kind)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "SOURCES;USES")
-  foreach(suffix IN LISTS WORDLOOM_FRAMEWORK_SUFFIXES)
+  foreach(version IN LISTS WORDLOOM_FRAMEWORK_VERSIONS)
+    set(suffix "")
+    if(NOT version STREQUAL "model")
+      set(suffix _${version})
+    endif()
     set(target wordloom_${name}${suffix})
     add_library(${target} ${kind} ${arg_SOURCES})
     set(links wordloom_database wordloom_platform${suffix})
