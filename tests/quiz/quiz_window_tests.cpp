@@ -169,8 +169,12 @@ TEST_F(QuizWindowTest, TheDirectionChangesTheMarksAtOnceAndTheQuestionAtTheNextN
         Command(c.command);
         EXPECT_EQ(Checked(IDC_MEANING_TO_WORD), c.meaningToWord) << c.command;
         EXPECT_EQ(Checked(IDC_WORD_TO_MEANING), !c.meaningToWord) << c.command;
-        EXPECT_EQ(MenuState(ID_SET_MEANING_TO_WORD), c.meaningToWord ? MF_CHECKED | MFT_RADIOCHECK : 0u);
-        EXPECT_EQ(MenuState(ID_SET_WORD_TO_MEANING), c.meaningToWord ? 0u : MF_CHECKED | MFT_RADIOCHECK);
+        // The other item loses its mark; whether it keeps the radio type
+        // differs between window systems (see model_only_tests.cpp).
+        const UINT marked = c.meaningToWord ? ID_SET_MEANING_TO_WORD : ID_SET_WORD_TO_MEANING;
+        const UINT unmarked = c.meaningToWord ? ID_SET_WORD_TO_MEANING : ID_SET_MEANING_TO_WORD;
+        EXPECT_EQ(MenuState(marked), static_cast<UINT>(MF_CHECKED | MFT_RADIOCHECK)) << c.command;
+        EXPECT_EQ(MenuState(unmarked) & MF_CHECKED, 0u) << c.command;
         EXPECT_EQ(Text(IDC_QUESTION), question) << "the question on screen stays";
         EXPECT_EQ(Options(), options);
     }

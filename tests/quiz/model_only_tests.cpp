@@ -1,5 +1,6 @@
-// What the quiz window asks of the Open dialog and of the warning box, as
-// the headless host records the requests.
+// What only the model shows of the quiz window: the requests to the Open
+// dialog and the warning box as the headless host records them, and the
+// menu's radio marks to the bit.
 
 #include "QuizTest.h"
 
@@ -30,6 +31,19 @@ TEST_F(RequestTest, TheNoSelectionWarningHasOneButtonAndTheExclamationIcon)
     Command(IDC_GO);
     ASSERT_EQ(platform::Headless().MessageBoxes().size(), 1u);
     EXPECT_EQ(platform::Headless().MessageBoxes()[0].type, 0x30u);
+}
+
+// The documented CheckMenuRadioItem clears both the mark and the radio type
+// of the other items; Wine keeps the type (see platform/README.md).
+TEST_F(RequestTest, SwitchingDirectionClearsTheOtherMenuItemEntirely)
+{
+    const UINT marked = MF_CHECKED | MFT_RADIOCHECK;
+    Command(ID_SET_MEANING_TO_WORD);
+    EXPECT_EQ(MenuState(ID_SET_MEANING_TO_WORD), marked);
+    EXPECT_EQ(MenuState(ID_SET_WORD_TO_MEANING), 0u);
+    Command(IDC_WORD_TO_MEANING);
+    EXPECT_EQ(MenuState(ID_SET_WORD_TO_MEANING), marked);
+    EXPECT_EQ(MenuState(ID_SET_MEANING_TO_WORD), 0u);
 }
 
 }  // namespace
