@@ -5,7 +5,7 @@
 
 #include "QuizTest.h"
 
-#include "windows/AboutBox.h"
+#include <cstdlib>
 
 namespace quiz_test {
 namespace {
@@ -31,31 +31,41 @@ std::string RawText(HWND window)
     return text;
 }
 
-// Watches the About box come up: whether its owner was disabled then, and
-// what it did to other windows first.
+// Watches a modal box come up (by its caption): its owner and whether the
+// owner was disabled then, where the box was, and an Escape key it sends to
+// another window first.
 struct AboutWatch {
     static inline HHOOK hook = nullptr;
+    static inline std::string caption;
+    static inline RECT rect = {};
     static inline bool seen = false;
     static inline HWND owner = nullptr;
     static inline bool ownerEnabled = true;
     static inline HWND escapeTo = nullptr;  // Gets an Escape key while the box runs.
+    static inline bool closeBox = false;
 
     static LRESULT CALLBACK Watch(int code, WPARAM wParam, LPARAM lParam)
     {
         const HWND window = reinterpret_cast<HWND>(wParam);
-        if (code == HCBT_ACTIVATE && RawText(window) == "About Wordloom" && !seen) {
+        if (code == HCBT_ACTIVATE && RawText(window) == caption && !seen) {
             seen = true;
+            GetWindowRect(window, &rect);
             owner = GetWindow(window, GW_OWNER);
             ownerEnabled = IsWindowEnabled(owner);
             if (escapeTo) {
                 PostMessageA(escapeTo, WM_KEYDOWN, VK_ESCAPE, 0x00010001);
                 PostMessageA(escapeTo, WM_KEYUP, VK_ESCAPE, 0xC0010001);
             }
+            // The test host answers boxes that are not the program's; this one ends the others.
+            if (closeBox)
+                PostMessageA(window, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
         }
         return CallNextHookEx(hook, code, wParam, lParam);
     }
-    explicit AboutWatch(HWND escapeTarget = nullptr)
+    explicit AboutWatch(HWND escapeTarget = nullptr, const char* boxCaption = "About Wordloom", bool close = false)
     {
+        caption = boxCaption;
+        closeBox = close;
         seen = false;
         owner = nullptr;
         ownerEnabled = true;
@@ -173,6 +183,19 @@ TEST_F(Win32FrameworkTest, ObjectsAndWrappersStandForTheirWindows)
     EXPECT_EQ(dlg.GetDlgItem(4242), nullptr);
     EXPECT_TRUE(dlg.GetIcon(TRUE)) << "the icon set at initialisation";
     EXPECT_EQ(dlg.GetIcon(TRUE), AfxGetApp()->LoadIcon(IDI_QUIZ));
+}
+
+TEST_F(Win32FrameworkTest, AModalDialogWithoutDsCenterIsCentredOnItsOwner)
+{
+    CDialog box(IDD_INFO, &dlg);
+    AboutWatch watch(nullptr, "Dialog", true);
+    EXPECT_EQ(box.DoModal(), IDCANCEL);
+    ASSERT_TRUE(watch.seen);
+    EXPECT_EQ(watch.owner, dlg.m_hWnd);
+    RECT owner;
+    dlg.GetWindowRect(&owner);
+    EXPECT_LE(std::abs((watch.rect.left + watch.rect.right) - (owner.left + owner.right)), 1);
+    EXPECT_LE(std::abs((watch.rect.top + watch.rect.bottom) - (owner.top + owner.bottom)), 1);
 }
 
 // A dialog that ends itself while it initialises.
