@@ -6,26 +6,6 @@
 
 using platform::win32::HandleMap;
 
-namespace {
-
-// The framework centres a modal dialog on the owner it disables, unless the
-// template asks the system to centre it in the work area (DS_CENTER).
-void CentreOnOwner(HWND dialog, HWND owner)
-{
-    if (!owner || (GetWindowLongPtrA(dialog, GWL_STYLE) & DS_CENTER))
-        return;
-    RECT around;
-    RECT self;
-    GetWindowRect(owner, &around);
-    GetWindowRect(dialog, &self);
-    const int width = self.right - self.left;
-    const int height = self.bottom - self.top;
-    SetWindowPos(dialog, nullptr, around.left + (around.right - around.left - width) / 2,
-                 around.top + (around.bottom - around.top - height) / 2, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-}  // namespace
 
 INT_PTR CDialog::DoModal()
 {
@@ -41,7 +21,6 @@ INT_PTR CDialog::DoModal()
         return -1;
     // A dialog ended by its own initialisation is never shown.
     if (const platform::win32::WindowRecord* record = HandleMap::Find(dialog); record && !record->ended) {
-        CentreOnOwner(dialog, owner);
         ShowWindow(SW_SHOWNORMAL);
         platform::win32::RunModalLoop(dialog);
     }

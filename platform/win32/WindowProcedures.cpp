@@ -24,6 +24,23 @@ public:
     Handling& operator=(const Handling&) = delete;
 };
 
+// The framework centres a modal dialog on the owner it disables, unless the
+// template asks the system to centre it in the work area (DS_CENTER).
+void CentreOnOwner(HWND dialog, HWND owner)
+{
+    if (!owner || (GetWindowLongPtrA(dialog, GWL_STYLE) & DS_CENTER))
+        return;
+    RECT around;
+    RECT self;
+    GetWindowRect(owner, &around);
+    GetWindowRect(dialog, &self);
+    const int width = self.right - self.left;
+    const int height = self.bottom - self.top;
+    SetWindowPos(dialog, nullptr, around.left + (around.right - around.left - width) / 2,
+                 around.top + (around.bottom - around.top - height) / 2, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 // The window procedure of a window whose object the framework attached.
 LRESULT CALLBACK ObjectWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -56,6 +73,8 @@ INT_PTR CALLBACK DialogProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
     const DialogStart& start = *reinterpret_cast<const DialogStart*>(lParam);
     WindowRecord& record = HandleMap::Attach(hWnd, *start.dialog);
     record.modal = start.modal;
+    if (start.modal)
+        CentreOnOwner(hWnd, GetWindow(hWnd, GW_OWNER));
     record.original =
         reinterpret_cast<WNDPROC>(SetWindowLongPtrA(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ObjectWindowProc)));
     Handling handling(message, wParam, lParam);
