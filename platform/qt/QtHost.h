@@ -12,9 +12,11 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/model/Host.h"
 
+class QDialog;
 class QEventLoop;
 class QKeyEvent;
 class QPainter;
@@ -52,6 +54,8 @@ public:
     // The widget that shows a window of the model (a dialog's DialogFrame),
     // or nullptr.
     static QWidget* PeerOf(const Window& window);
+    // The frame that shows a dialog of the model, or nullptr for a control.
+    static DialogFrame* FrameOf(const Window& dialog);
     // The window of the model that a peer widget (or a dialog's client area)
     // shows, or nullptr once the window is gone.
     Window* ModelOf(const QObject* peer) const;
@@ -106,6 +110,12 @@ private:
     void PlaceFrame(DialogFrame& frame, Window& dialog);
     void ReportGeometry(DialogFrame& frame);
     const DialogFontInfo& FontFor(const FontSpec& spec);
+
+    // Runs one of the desktop's own dialogs until it finishes.
+    void RunUntilFinished(QDialog& dialog);
+
+    static bool IsImageStatic(const Window& control);
+    static std::vector<Window*> LiveTopLevelWindows();
 
     QHash<const QObject*, Window*> m_models;
     std::map<const Window*, QEventLoop*> m_modalLoops;

@@ -30,6 +30,7 @@
 #include "platform/qt/DialogFont.h"
 #include "platform/qt/DialogFrame.h"
 #include "platform/qt/FileFilters.h"
+#include "platform/qt/GroupBox.h"
 #include "platform/qt/QtHost.h"
 #include "platform/qt/QtText.h"
 #include "tests/qt/ShownTopLevel.h"
@@ -184,6 +185,11 @@ TEST(HostTexts, BytesAreUtf8WhenValidAndWindows1252Otherwise)
         {"\xc3(", QStringLiteral("Ã(")},  // A broken UTF-8 sequence: the whole text is Windows-1252.
         {"\x81\x8d", QString(QChar(0x81)) + QChar(0x8d)},
         {"", QString()},
+        // A byte order mark is never shown, at the start or quoted inside a caption.
+        {"\xef\xbb\xbfTitle", QStringLiteral("Title")},
+        {"Wordloom 1.0 - [\xef\xbb\xbfTitle]", QStringLiteral("Wordloom 1.0 - [Title]")},
+        {"\xef\xbb\xbf" "caf\xe9", QStringLiteral("café")},
+        {"\xef\xbb\xbf", QString()},
     };
     for (const Case& c : cases)
         EXPECT_EQ(platform::FromBytes(c.bytes), c.shown) << c.bytes;
@@ -254,7 +260,7 @@ TEST_F(HostTest, LayoutIsTheTemplateInUnitsOfTheDialogFont)
     EXPECT_EQ(PeerOf(dlg, IDC_ICON)->geometry(), QRect(Pixels(120, 10, 0, 0).topLeft(), QSize(4, 4)));
     // The group box lies beneath the radio buttons it frames.
     const QObjectList children = frame.Client().children();
-    EXPECT_LT(children.indexOf(PeerOf<QGroupBox>(dlg, -1)), children.indexOf(PeerOf(dlg, IDC_RED)));
+    EXPECT_LT(children.indexOf(PeerOf<platform::GroupBox>(dlg, -1)), children.indexOf(PeerOf(dlg, IDC_RED)));
     // The menu bar sits above the client area, which keeps the template's size.
     ASSERT_TRUE(frame.MenuBar());
     EXPECT_EQ(frame.Client().y(), frame.MenuBar()->height());
