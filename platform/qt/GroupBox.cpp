@@ -2,7 +2,7 @@
 
 #include <QPainter>
 #include <QStyle>
-#include <QStyleOptionFrame>
+#include <qdrawutil.h>
 
 #include "platform/qt/QtText.h"
 
@@ -54,13 +54,10 @@ void GroupBox::paintEvent(QPaintEvent*)
         const QRegion outsideTitle = QRegion(rect()).subtracted(QRegion(title));
         painter.setClipRegion(outsideTitle);
     }
-    QStyleOptionFrame frame;
-    frame.initFrom(this);
-    frame.rect = FrameRect();
-    frame.lineWidth = 1;
-    frame.midLineWidth = 0;
-    frame.frameShape = QFrame::StyledPanel;
-    style()->drawPrimitive(QStyle::PE_FrameGroupBox, &frame, &painter, this);
+    // An etched line, dark then light, as the desktop draws it. The styles'
+    // own group-box frames lay out a title above the frame, so none is used.
+    const QRect frame = FrameRect();
+    qDrawShadeRect(&painter, frame, palette(), true, 1, 0);
     if (title.isEmpty())
         return;
     painter.setClipping(false);

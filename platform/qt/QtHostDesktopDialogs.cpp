@@ -1,14 +1,11 @@
 #include "platform/qt/QtHost.h"
 
-#include <QFileDialog>
 #include <QMessageBox>
 
 #include "platform/framework/Constants.h"
-#include "platform/model/DialogManager.h"
-#include "platform/model/Dispatch.h"
 #include "platform/model/Window.h"
-#include "platform/qt/ClientArea.h"
 #include "platform/qt/DialogFrame.h"
+#include "platform/qt/FileDialog.h"
 #include "platform/qt/FileFilters.h"
 #include "platform/qt/QtText.h"
 
@@ -75,29 +72,16 @@ int QtHost::ShowMessageBox(const MessageBoxRequest& request)
 
 std::optional<std::string> QtHost::ShowFileDialog(Window* owner, const FileDialogRequest& request)
 {
-    QFileDialog dialog(owner ? FrameOf(*owner) : nullptr, request.openDialog ? QStringLiteral("Open")
-                                                                             : QStringLiteral("Save As"));
-    dialog.setAcceptMode(request.openDialog ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-    dialog.setFileMode(request.openDialog && (request.flags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile
-                                                                               : QFileDialog::AnyFile);
-    const QStringList filters = NameFilters(request.filters);
-    if (!filters.isEmpty()) {
-        dialog.setNameFilters(filters);
-        dialog.selectNameFilter(filters.front());
-    }
-    // Qt adds the suffix only to a name without one, as the model does, so
-    // the two never double it.
-    QString suffix = FromBytes(request.defaultExtension);
-    if (suffix.startsWith(u'.'))
-        suffix.remove(0, 1);
-    dialog.setDefaultSuffix(suffix);
-    if (!request.fileName.empty())
-        dialog.selectFile(FromBytes(request.fileName));
+    std::vector<FileDialog::FileType> types;
+    for (const FileFilter& filter : request.filters)
+        types.push_back({FromBytes(filter.name), FilePatterns(filter.pattern)});
+    FileDialog dialog(owner ? FrameOf(*owner) : nullptr,
+                      request.openDialog ? QStringLiteral("Open") : QStringLiteral("Save As"), std::move(types),
+                      FromBytes(request.fileName));
     RunUntilFinished(dialog);
-    if (dialog.result() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (dialog.result() != QDialog::Accepted || dialog.ChosenPath().isEmpty())
         return std::nullopt;
-    return PathBytes(dialog.selectedFiles().front());
+    return PathBytes(dialog.ChosenPath());
 }
-
 
 }  // namespace platform

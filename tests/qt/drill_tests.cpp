@@ -9,7 +9,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
-#include <QFileDialog>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -33,6 +33,7 @@
 #include "platform/model/Window.h"
 #include "platform/qt/ClientArea.h"
 #include "platform/qt/DialogFrame.h"
+#include "platform/qt/FileDialog.h"
 #include "platform/qt/QtHost.h"
 #include "quiz/QuizDlg.h"
 #include "resources/resource.h"
@@ -276,10 +277,13 @@ TEST_F(DrillTest, AChosenDatabaseShowsItsTextsLiterallyAndDecoded)
         // File > Open Database, with the learner choosing the file.
         QString filters;
         QTimer::singleShot(0, [&] {
-            if (auto* files = ShownTopLevel<QFileDialog>()) {
-                filters = files->nameFilters().join(u'|') + u'|' + files->selectedNameFilter();
-                files->selectFile(QDir::current().absoluteFilePath(QStringLiteral("tags")));
-                static_cast<QDialog*>(files)->accept();  // Reaches QFileDialog::accept.
+            if (auto* files = ShownTopLevel<platform::FileDialog>()) {
+                for (int i = 0; i < files->TypeBox().count(); ++i)
+                    filters += files->TypeBox().itemText(i) + u'|';
+                filters += files->TypeBox().currentText();
+                // A new name typed without its extension: "tags.txt" is opened.
+                QTest::keyClicks(&files->NameField(), QStringLiteral("tags"));
+                QTest::keyClick(&files->NameField(), Qt::Key_Return);
             }
         });
         QMenu* file = frame->MenuBar()->actions()[0]->menu();

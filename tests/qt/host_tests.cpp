@@ -9,6 +9,9 @@
 #include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -20,6 +23,9 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,11 +35,13 @@
 #include "platform/qt/ClientArea.h"
 #include "platform/qt/DialogFont.h"
 #include "platform/qt/DialogFrame.h"
+#include "platform/qt/FileDialog.h"
 #include "platform/qt/FileFilters.h"
 #include "platform/qt/GroupBox.h"
 #include "platform/qt/QtHost.h"
 #include "platform/qt/QtText.h"
 #include "tests/qt/ShownTopLevel.h"
+#include "tests/support/TemporaryCurrentFolder.h"
 
 using namespace host_ids;
 
@@ -205,15 +213,120 @@ TEST(HostTexts, MnemonicsAmpersandsAndPlaceholders)
     EXPECT_EQ(platform::EditText(QStringLiteral("one\r\ntwo\r\n")), QStringLiteral("one\ntwo\n"));
 }
 
-TEST(HostFileDialog, FiltersKeepTheirNamesAndGainPatternsOnlyWhenMissing)
+TEST(HostFileDialog, PatternsMatchAsOnTheDesktopTheModelStandsFor)
 {
-    const QStringList filters = platform::NameFilters({
-        {"Text Database (*.txt)", "*.txt"},
-        {"All Files (*.*)", "*.*"},
-        {"Pictures", "*.png;*.xpm"},
+    struct Case {
+        const char* patterns;
+        QStringList qt;
+    };
+    const Case cases[] = {
+        {"*.txt", {QStringLiteral("*.txt")}},
+        {"*.*", {QStringLiteral("*")}},  // Every file, with a dot or without.
+        {"*.png; *.xpm", {QStringLiteral("*.png"), QStringLiteral("*.xpm")}},
+        {"*.png;;", {QStringLiteral("*.png")}},
+        {"", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::FilePatterns(c.patterns), c.qt) << c.patterns;
+}
+
+// The Open dialog, run through the framework as the program runs it, in a
+// folder of the test's own.
+class FileDialogTest : public HostTest {
+protected:
+    void SetUp() override
+    {
+        HostTest::SetUp();
+        for (const char* name : {"words", "both", "both.txt", "SAT100.TXT", "notes.md", ".hidden"})
+            std::ofstream(m_folder.Path() / name) << "title\n";
+        std::filesystem::create_directory(m_folder.Path() / "lists.d");
+    }
+
+    // Runs File > Open as the program does, with `learner` acting in the dialog.
+    CString RunOpen(const std::function<void(platform::FileDialog&)>& learner)
+    {
+        QTimer::singleShot(0, [&] {
+            if (auto* dialog = ShownTopLevel<platform::FileDialog>())
+                learner(*dialog);
+        });
+        CFileDialog dialog(TRUE, ".txt", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                           "Text Database (*.txt)|*.txt|All Files (*.*)|*.*||", &dlg);
+        dialog.DoModal();
+        return dialog.GetPathName();
+    }
+    std::string InFolder(const char* name) const { return (m_folder.Path() / name).string(); }
+
+    TemporaryCurrentFolder m_folder{"wordloom-files"};
+};
+
+TEST_F(FileDialogTest, EachFileTypeListsWhatItMatchesAndAllFilesListsEveryFile)
+{
+    QStringList types;
+    std::vector<QStringList> listed;
+    RunOpen([&](platform::FileDialog& files) {
+        for (int i = 0; i < files.TypeBox().count(); ++i) {
+            types.append(files.TypeBox().itemText(i));
+            files.TypeBox().setCurrentIndex(i);
+            listed.push_back(files.ListedNames());
+        }
+        files.reject();
     });
-    EXPECT_EQ(filters, (QStringList{QStringLiteral("Text Database (*.txt)"), QStringLiteral("All Files (*.*)"),
-                                    QStringLiteral("Pictures (*.png *.xpm)")}));
+    EXPECT_EQ(types, (QStringList{QStringLiteral("Text Database (*.txt)"), QStringLiteral("All Files (*.*)")}));
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0], (QStringList{QStringLiteral("lists.d/"), QStringLiteral("both.txt"),
+                                      QStringLiteral("SAT100.TXT")}));
+    EXPECT_EQ(listed[1], (QStringList{QStringLiteral("lists.d/"), QStringLiteral("both"), QStringLiteral("both.txt"),
+                                      QStringLiteral("notes.md"), QStringLiteral("SAT100.TXT"),
+                                      QStringLiteral("words")}));
+}
+
+TEST_F(FileDialogTest, WhatIsChosenIsOpenedAndOnlyATypedNewNameGetsTheExtension)
+{
+    struct Case {
+        const char* what;
+        std::function<void(platform::FileDialog&)> learner;
+        std::string opened;
+    };
+    auto pick = [](const char* name) {
+        return [name](platform::FileDialog& files) {
+            files.TypeBox().setCurrentIndex(1);
+            const QList<QListWidgetItem*> found = files.FileList().findItems(QString::fromUtf8(name), Qt::MatchExactly);
+            ASSERT_EQ(found.size(), 1);
+            files.FileList().setCurrentItem(found.front());
+            QTest::keyClick(&files.NameField(), Qt::Key_Return);
+        };
+    };
+    auto type = [](const char* text) {
+        return [text](platform::FileDialog& files) {
+            QTest::keyClicks(&files.NameField(), QString::fromUtf8(text));
+            QTest::keyClick(&files.NameField(), Qt::Key_Return);
+        };
+    };
+    const Case cases[] = {
+        {"a file without an extension, picked", pick("words"), InFolder("words")},
+        {"a file picked beside its namesake with the extension", pick("both"), InFolder("both")},
+        {"a file picked by a double click",
+         [](platform::FileDialog& files) {
+             files.TypeBox().setCurrentIndex(1);
+             QListWidgetItem* item = files.FileList().findItems(QStringLiteral("words"), Qt::MatchExactly).value(0);
+             ASSERT_TRUE(item);
+             emit files.FileList().itemActivated(item);
+         },
+         InFolder("words")},
+        {"an existing name typed", type("words"), InFolder("words")},
+        {"a new name typed", type("fresh"), InFolder("fresh.txt")},
+        {"a folder typed, then a name in it", [](platform::FileDialog& files) {
+             QTest::keyClicks(&files.NameField(), QStringLiteral("lists.d"));
+             QTest::keyClick(&files.NameField(), Qt::Key_Return);
+             EXPECT_TRUE(files.isVisible()) << "a folder is entered, not opened";
+             QTest::keyClicks(&files.NameField(), QStringLiteral("inner"));
+             QTest::keyClick(&files.NameField(), Qt::Key_Return);
+         },
+         InFolder("lists.d/inner.txt")},
+        {"cancelled", [](platform::FileDialog& files) { QTest::keyClick(&files.NameField(), Qt::Key_Escape); }, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RunOpen(c.learner).str(), c.opened) << c.what;
 }
 
 TEST_F(HostTest, TextsShowPlainAndDecodedWithTheRightAmpersands)
