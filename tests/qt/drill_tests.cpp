@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -25,8 +26,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <set>
 #include <string>
+#include <cstdlib>
 #include <unistd.h>
 
 #include "app/QuizApp.h"
@@ -310,6 +314,57 @@ TEST_F(DrillTest, AChosenDatabaseShowsItsTextsLiterallyAndDecoded)
     // A Qt button shows "&&" as one literal '&'.
     EXPECT_EQ(options.count(QStringLiteral("bold && café")), 1u);
     EXPECT_EQ(options.count(QStringLiteral("<i>research</i>")), 1u);
+}
+
+// Every file and folder under a folder, with the bytes of each file.
+std::map<std::string, std::string> FolderContents(const fs::path& root)
+{
+    std::map<std::string, std::string> contents;
+    std::error_code error;
+    for (auto it = fs::recursive_directory_iterator(root, error); !error && it != fs::recursive_directory_iterator();
+         it.increment(error)) {
+        std::string bytes = "(folder)";
+        if (it->is_regular_file()) {
+            std::ifstream in(it->path(), std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        contents[fs::relative(it->path(), root).string()] = bytes;
+    }
+    return contents;
+}
+
+TEST_F(DrillTest, UsingTheOpenDialogWritesNothingInTheHomeFolder)
+{
+    // The test main points HOME and the XDG folders into an empty folder.
+    const fs::path home = ::getenv("HOME");
+    const auto before = FolderContents(home);
+    EXPECT_TRUE(before.empty()) << "the test main gives an empty home folder";
+
+    bool chosenThenCancelled = false;
+    const int status = RunProgram([&] {
+        CQuizDlg* dlg = MainDialog();
+        ASSERT_TRUE(dlg);
+        platform::DialogFrame* frame = FrameOf(*dlg->m_hWnd);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+        QTimer::singleShot(0, [&] {
+            auto* files = ShownTopLevel<platform::FileDialog>();
+            if (!files)
+                return;
+            const QList<QListWidgetItem*> found =
+                files->FileList().findItems(QStringLiteral("SAT100.TXT"), Qt::MatchExactly);
+            if (!found.isEmpty()) {
+                files->FileList().setCurrentItem(found.front());
+                chosenThenCancelled = files->NameField().text() == QStringLiteral("SAT100.TXT");
+            }
+            files->reject();
+        });
+        frame->MenuBar()->actions()[0]->menu()->actions()[0]->trigger();
+        QTest::keyClick(frame, Qt::Key_Escape);
+    });
+
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(chosenThenCancelled);
+    EXPECT_EQ(FolderContents(home), before);
 }
 
 }  // namespace
