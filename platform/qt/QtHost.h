@@ -8,6 +8,8 @@
 #include <QFont>
 #include <QHash>
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 
 #include <map>
 #include <string>
@@ -113,12 +115,18 @@ private:
 
     // Runs one of the desktop's own dialogs until it finishes.
     void RunUntilFinished(QDialog& dialog);
+    // The window was activated while a modal run has it disabled: the modal
+    // window is brought back instead. False when the window may be active.
+    bool ReturnToModalWindow(const Window& activated);
 
     static bool IsImageStatic(const Window& control);
     static std::vector<Window*> LiveTopLevelWindows();
 
     QHash<const QObject*, Window*> m_models;
     std::map<const Window*, QEventLoop*> m_modalLoops;
+    // The windows of the modal runs under way, the newest last: dialogs of
+    // the model and the desktop's own message boxes and file dialogs.
+    std::vector<QPointer<QWidget>> m_modalWindows;
     std::map<FontKey, DialogFontInfo> m_fonts;
     QEventLoop* m_messageLoop = nullptr;
     // Set while a dialog's WM_PAINT runs, so that DrawIcon can paint.

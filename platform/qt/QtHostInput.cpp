@@ -161,8 +161,14 @@ void QtHost::FocusArrived(Window& window, Qt::FocusReason reason)
 
 void QtHost::CloseBoxPressed(DialogFrame& frame)
 {
-    if (Window* dialog = ModelOf(&frame))
-        PressCloseBox(*dialog);
+    Window* dialog = ModelOf(&frame);
+    if (!dialog)
+        return;
+    // The window manager offers its own Close, Alt+F4 and often a close box
+    // even on a window whose template has no system menu. Each ends such a
+    // window as Escape does, since it cannot be refused on this desktop.
+    if (!PressCloseBox(*dialog) && AcceptsInput(*dialog))
+        SendMessage(*dialog, WM_CLOSE, 0, 0);
 }
 
 void QtHost::FrameStateChanged(DialogFrame& frame)
@@ -179,10 +185,11 @@ void QtHost::FrameStateChanged(DialogFrame& frame)
 
 void QtHost::FrameActivated(DialogFrame& frame)
 {
-    if (Window* dialog = ModelOf(&frame)) {
-        SetActiveWindow(dialog);
-        MirrorFocusLater(frame);
-    }
+    Window* dialog = ModelOf(&frame);
+    if (!dialog || ReturnToModalWindow(*dialog))
+        return;
+    SetActiveWindow(dialog);
+    MirrorFocusLater(frame);
 }
 
 void QtHost::FrameGeometryChanged(DialogFrame& frame)

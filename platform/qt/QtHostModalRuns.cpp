@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QEventLoop>
+#include <QPointer>
 #include <QScopedValueRollback>
 
 #include "platform/framework/Constants.h"
@@ -19,7 +20,9 @@ void QtHost::RunModalLoop(Window& dialog)
         return;
     QEventLoop loop;
     m_modalLoops[&dialog] = &loop;
+    m_modalWindows.push_back(FrameOf(dialog));
     loop.exec();
+    m_modalWindows.pop_back();
     m_modalLoops.erase(&dialog);
 }
 
@@ -45,9 +48,34 @@ void QtHost::RunUntilFinished(QDialog& dialog)
     QEventLoop loop;
     QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
     dialog.setWindowModality(Qt::NonModal);
+    m_modalWindows.push_back(&dialog);
     dialog.show();
     if (dialog.isVisible())
         loop.exec();
+    m_modalWindows.pop_back();
+}
+
+bool QtHost::ReturnToModalWindow(const Window& activated)
+{
+    if (activated.IsEnabled())
+        return false;
+    // A window that a modal run disabled cannot be the active one: the
+    // newest modal window comes back to the front and keeps the keyboard.
+    for (auto modal = m_modalWindows.rbegin(); modal != m_modalWindows.rend(); ++modal) {
+        if (!*modal || !(*modal)->isVisible())
+            continue;
+        QMetaObject::invokeMethod(
+            this,
+            [window = *modal] {
+                if (window && window->isVisible()) {
+                    window->raise();
+                    window->activateWindow();
+                }
+            },
+            Qt::QueuedConnection);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace platform

@@ -490,6 +490,53 @@ TEST_F(HostTest, TheCloseBoxAsksTheModelAndQtNeverClosesTheWindow)
     EXPECT_TRUE(FrameOf(dlg).isVisible());
 }
 
+TEST_F(HostTest, TheWindowManagersCloseEndsAWindowWithoutACloseBoxAsEscapeDoes)
+{
+    // GIVEN a modeless window whose template has no system menu, so no close box.
+    CDialog tool(IDD_TOOL, &dlg);
+    ASSERT_TRUE(tool.Create(IDD_TOOL, &dlg));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&FrameOf(tool)));
+    // WHEN the window manager closes it anyway (its own close box, Alt+F4).
+    FrameOf(tool).close();
+    // THEN it ends as Escape ends it: the base OnCancel hides a modeless window.
+    EXPECT_FALSE(tool.IsWindowVisible());
+    EXPECT_FALSE(FrameOf(tool).isVisible());
+}
+
+TEST_F(HostTest, AClickOnAWindowThatAModalRunDisabledBringsTheModalWindowBack)
+{
+    struct Run {
+        const char* what;
+        std::function<void()> start;
+    };
+    TemporaryCurrentFolder folder("wordloom-modal");
+    const Run runs[] = {
+        {"a dialog of the model", [this] { CDialog(IDD_BOX, &dlg).DoModal(); }},
+        {"a message box", [this] { dlg.MessageBox("Pick one first", "Sorry!", MB_OK | MB_ICONEXCLAMATION); }},
+        {"the Open dialog",
+         [this] { CFileDialog(TRUE, ".txt", nullptr, OFN_HIDEREADONLY, "All Files (*.*)|*.*||", &dlg).DoModal(); }},
+    };
+    for (const Run& run : runs) {
+        QWidget* modal = nullptr;
+        QWidget* activeAfterClick = nullptr;
+        QTimer::singleShot(0, [&] {
+            Settle();
+            modal = QApplication::activeWindow();
+            // The learner clicks the disabled main window; the window manager activates it.
+            FrameOf(dlg).activateWindow();
+            Settle();
+            Settle();
+            activeAfterClick = QApplication::activeWindow();
+            if (modal)
+                QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        run.start();
+        EXPECT_NE(modal, &FrameOf(dlg)) << run.what;
+        EXPECT_EQ(activeAfterClick, modal) << run.what << " keeps the keyboard";
+        EXPECT_FALSE(QApplication::activePopupWidget());
+    }
+}
+
 TEST_F(HostTest, MinimisingEitherWayKeepsTheModelAndTheWindowAlike)
 {
     platform::DialogFrame& frame = FrameOf(dlg);
