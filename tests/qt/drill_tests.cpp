@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -38,6 +39,7 @@
 #include "platform/qt/ClientArea.h"
 #include "platform/qt/DialogFrame.h"
 #include "platform/qt/FileDialog.h"
+#include "platform/qt/GroupBox.h"
 #include "platform/qt/QtHost.h"
 #include "quiz/QuizDlg.h"
 #include "resources/resource.h"
@@ -185,6 +187,12 @@ TEST_F(DrillTest, AWholeDrillThroughTheWidgets)
         const QString picture = QStringLiteral(WORDLOOM_SCREENSHOT_DIR "/main_window.png");
         EXPECT_TRUE(frame->grab().save(picture));
         infoFrame->grab().save(QStringLiteral(WORDLOOM_SCREENSHOT_DIR "/info_window.png"));
+        // The information window has no close box of its own, but the window
+        // manager's close (its close box, Alt+F4) ends it as OK does.
+        QPointer<QWidget> infoPeer = infoFrame;
+        infoFrame->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(infoPeer.isNull()) << "closed from its frame, the information window is gone";
 
         // Meaning to Word: the button shows pressed, the menu marks the item.
         QTest::mouseClick(Control(IDC_MEANING_TO_WORD), Qt::LeftButton);
@@ -365,6 +373,132 @@ TEST_F(DrillTest, UsingTheOpenDialogWritesNothingInTheHomeFolder)
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(chosenThenCancelled);
     EXPECT_EQ(FolderContents(home), before);
+}
+
+TEST_F(DrillTest, GroupBoxTitlesSitInTheTopLineAndTheirControlsInsideTheFrame)
+{
+    const int status = RunProgram([&] {
+        CQuizDlg* dlg = MainDialog();
+        ASSERT_TRUE(dlg);
+        platform::DialogFrame* frame = FrameOf(*dlg->m_hWnd);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+        QTest::mouseClick(Control(IDC_SAT100), Qt::LeftButton);  // Every control shows.
+        frame->activateWindow();
+
+        for (const QString& styleName : QStyleFactory::keys()) {
+            SCOPED_TRACE(styleName.toStdString());
+            QApplication::setStyle(QStyleFactory::create(styleName));
+            const QImage client = frame->Client().grab().toImage();
+            client.save(QStringLiteral(WORDLOOM_SCREENSHOT_DIR "/group_boxes_%1.png").arg(styleName));
+            int boxes = 0;
+            for (const auto& box : dlg->m_hWnd->Children()) {
+                if (!box->IsGroupBox())
+                    continue;
+                ++boxes;
+                SCOPED_TRACE(box->Text());
+                auto* peer = dynamic_cast<platform::GroupBox*>(platform::QtHost::PeerOf(*box));
+                ASSERT_TRUE(peer);
+                const QRect area = peer->geometry();
+                const int titleHeight = peer->fontMetrics().height();
+
+                // The right-hand line, followed down from the box's top edge,
+                // starts at half the title's height: the top line runs there.
+                const int column = area.right() - 1;
+                const QRgb background = client.pixel(column, area.top());
+                int lineRow = area.top();
+                while (lineRow < area.bottom() && client.pixel(column, lineRow) == background)
+                    ++lineRow;
+                EXPECT_NEAR(lineRow - area.top(), titleHeight / 2, 1);
+
+                // The controls the template puts inside the box sit inside its
+                // lines and below its title.
+                const RECT boxUnits = box->DialogUnitRect();
+                for (const auto& control : dlg->m_hWnd->Children()) {
+                    const RECT units = control->DialogUnitRect();
+                    if (control == box || units.left < boxUnits.left || units.top < boxUnits.top ||
+                        units.right > boxUnits.right || units.bottom > boxUnits.bottom)
+                        continue;
+                    const QRect placed = platform::QtHost::PeerOf(*control)->geometry();
+                    SCOPED_TRACE(control->Id());
+                    EXPECT_GE(placed.top(), area.top() + titleHeight) << "below the title";
+                    EXPECT_GT(placed.left(), area.left() + 1);
+                    EXPECT_LT(placed.right(), area.right() - 1);
+                    EXPECT_LT(placed.bottom(), area.bottom() - 1);
+                }
+            }
+            EXPECT_EQ(boxes, 4) << "Question, Answer, Problem Sets, Preloaded Databases";
+        }
+        QTest::keyClick(frame, Qt::Key_Escape);
+    });
+    EXPECT_EQ(status, 0);
+}
+
+TEST_F(DrillTest, CaptionsShowNoByteOrderMarkAndAnEmptyTitleStaysEmpty)
+{
+    struct Database {
+        const char* file;
+        const char* firstLine;
+        QString caption;
+        QString infoTitle;
+    };
+    const Database databases[] = {
+        {"marked.txt", "\xEF\xBB\xBFMarked words", QStringLiteral("Wordloom 1.0 - [Marked words]"),
+         QStringLiteral("Marked words")},
+        {"untitled.txt", "", QStringLiteral("Wordloom 1.0 - []"), QString()},
+    };
+    for (const Database& database : databases) {
+        std::ofstream out(m_dir / database.file, std::ios::binary);
+        out << database.firstLine << "\r\n";
+        for (int n = 1; n < 19; ++n)
+            out << "\r\n";
+        for (int pair = 1; pair <= 6; ++pair)
+            out << "word " << pair << "\r\nmeaning " << pair << "\r\n";
+    }
+    struct Seen {
+        QString caption;
+        QString infoTitle;
+        QString introduction;
+    };
+    std::vector<Seen> seen;
+
+    const int status = RunProgram([&] {
+        CQuizDlg* dlg = MainDialog();
+        ASSERT_TRUE(dlg);
+        platform::DialogFrame* frame = FrameOf(*dlg->m_hWnd);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+        for (const Database& database : databases) {
+            QTimer::singleShot(0, [&] {
+                if (auto* files = ShownTopLevel<platform::FileDialog>()) {
+                    files->NameField().setText(QString::fromUtf8(database.file));
+                    files->accept();
+                }
+            });
+            frame->MenuBar()->actions()[0]->menu()->actions()[0]->trigger();
+            Seen now{frame->windowHandle()->title(), QStringLiteral("(no information window)"), QString()};
+            platform::Window* info = nullptr;  // The newest information window.
+            for (platform::Window* w : platform::TopLevelWindows())
+                if (w->Id() == static_cast<int>(IDD_INFO) && !w->IsDestroyed())
+                    info = w;
+            if (info) {
+                now.infoTitle = FrameOf(*info)->windowTitle();
+                now.introduction =
+                    dynamic_cast<QPlainTextEdit*>(platform::QtHost::PeerOf(*info->ChildById(IDC_INFO_TEXT)))
+                        ->toPlainText()
+                        .section(u'\n', 0, 0);
+            }
+            seen.push_back(now);
+            dlg->SendMessage(WM_COMMAND, ID_FILE_CLOSE_DATABASE, 0);  // Open is offered again.
+        }
+        QTest::keyClick(frame, Qt::Key_Escape);
+    });
+
+    EXPECT_EQ(status, 0);
+    ASSERT_EQ(seen.size(), std::size(databases));
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].caption, databases[i].caption);
+        EXPECT_EQ(seen[i].infoTitle, databases[i].infoTitle);
+        EXPECT_EQ(seen[i].introduction, databases[i].infoTitle) << "the introduction's first line shows the same";
+    }
 }
 
 }  // namespace
