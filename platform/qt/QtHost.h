@@ -6,6 +6,8 @@
 // input paths. The model decides all behaviour; Qt only shows and reports.
 
 #include <QFont>
+#include <QMargins>
+#include <QRect>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -110,6 +112,12 @@ private:
 
     void SizeFrame(DialogFrame& frame, const Window& dialog);
     void PlaceFrame(DialogFrame& frame, Window& dialog);
+    // Puts the frame's top-left (without decorations) at `topLeft`, or as
+    // near as keeps the whole window inside the work area.
+    void MoveFrameInside(DialogFrame& frame, const QPoint& topLeft);
+    void FitOnScreenLater(DialogFrame& frame);
+    static QRect AreaFor(const DialogFrame& frame);
+    static QMargins DecorationsOf(const DialogFrame& frame);
     void ReportGeometry(DialogFrame& frame);
     const DialogFontInfo& FontFor(const FontSpec& spec);
 

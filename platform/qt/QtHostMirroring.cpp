@@ -20,10 +20,25 @@
 #include "platform/qt/MenuMirror.h"
 #include "platform/qt/QtImages.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/ScreenFit.h"
 
 namespace platform {
 
 namespace {
+
+// An edit's border as the desktop the model stands for draws it: a sunken
+// two-pixel edge for WS_EX_CLIENTEDGE, a plain line for WS_BORDER. These are
+// drawn by Qt itself in whole lines at every scale; the styles' own panels
+// vanish at some scales (1.5), and a read-only edit shows the dialog's
+// background, so without its border it could not be seen.
+int EditFrameStyle(const Window& edit)
+{
+    if (edit.ExStyle() & WS_EX_CLIENTEDGE)
+        return QFrame::WinPanel | QFrame::Sunken;
+    if (edit.Style() & WS_BORDER)
+        return QFrame::Box | QFrame::Plain;
+    return QFrame::NoFrame;
+}
 
 QRect ToQRect(const RECT& r)
 {
@@ -118,6 +133,7 @@ void QtHost::MirrorVisible(Window& window)
         frame->show();
     frame->activateWindow();
     ReportGeometry(*frame);
+    FitOnScreenLater(*frame);
     MirrorFocus(window);
 }
 
@@ -151,8 +167,8 @@ void QtHost::MirrorStyle(Window& window)
         edit->setReadOnly(readOnly);
         if (readOnly)
             edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        const bool framed = (style & WS_BORDER) || (window.ExStyle() & WS_EX_CLIENTEDGE);
-        edit->setFrameShape(framed ? QFrame::StyledPanel : QFrame::NoFrame);
+        edit->setFrameStyle(EditFrameStyle(window));
+        edit->setLineWidth(1);
         // A read-only edit shows the dialog's background, as on the desktop
         // the model stands for.
         QPalette palette = edit->palette();
@@ -173,7 +189,7 @@ void QtHost::MirrorGeometry(Window& window)
             return;  // The change came from the frame itself.
         SizeFrame(*frame, window);
         const int menu = frame->MenuBarHeight(window.Rect().Width());
-        frame->setGeometry(QRect(QPoint(window.Rect().left, window.Rect().top - menu), frame->size()));
+        MoveFrameInside(*frame, QPoint(window.Rect().left, window.Rect().top - menu));
         return;
     }
     QRect rect = ToQRect(window.Rect());
@@ -246,8 +262,8 @@ void QtHost::MirrorFocusLater(DialogFrame& frame)
 
 void QtHost::SizeFrame(DialogFrame& frame, const Window& dialog)
 {
-    const int width = dialog.Rect().Width();
-    const QSize size(width, dialog.Rect().Height() + frame.MenuBarHeight(width));
+    frame.SetClientSize(QSize(dialog.Rect().Width(), dialog.Rect().Height()));
+    const QSize size = FittedSize(frame.WholeSize(), AreaFor(frame), DecorationsOf(frame));
     if (dialog.Style() & WS_THICKFRAME)
         frame.resize(size);  // Resizable, but the controls stay where they are.
     else
@@ -258,22 +274,69 @@ void QtHost::PlaceFrame(DialogFrame& frame, Window& dialog)
 {
     const DWORD style = dialog.Style();
     DialogFrame* owner = dialog.Owner() ? FrameOf(*dialog.Owner()) : nullptr;
+    const QMargins decorations = DecorationsOf(frame);
     if (style & DS_CENTER) {
-        const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
-        QRect placed(QPoint(), frame.size());
-        placed.moveCenter(screen->availableGeometry().center());
-        frame.setGeometry(placed);
+        QRect outer(QPoint(), frame.size().grownBy(decorations));
+        outer.moveCenter(AreaFor(frame).center());
+        MoveFrameInside(frame, outer.topLeft() + QPoint(decorations.left(), decorations.top()));
     } else if (owner && !dialog.Run().modal && !(style & DS_ABSALIGN)) {
         // A modeless owned window opens with its frame at the owner's client
         // origin, moved by the template's offset.
         const BaseUnits units = FontFor(dialog.Font()).units;
         const RECT offset = dialog.DialogUnitRect();
         const QPoint origin = owner->Client().mapToGlobal(QPoint(0, 0));
-        frame.move(origin + QPoint(MulDiv(offset.left, units.x, 4), MulDiv(offset.top, units.y, 8)));
+        const QPoint outer = origin + QPoint(MulDiv(offset.left, units.x, 4), MulDiv(offset.top, units.y, 8));
+        MoveFrameInside(frame, outer + QPoint(decorations.left(), decorations.top()));
     } else {
         const int menu = frame.MenuBarHeight(dialog.Rect().Width());
-        frame.setGeometry(QRect(QPoint(dialog.Rect().left, dialog.Rect().top - menu), frame.size()));
+        MoveFrameInside(frame, QPoint(dialog.Rect().left, dialog.Rect().top - menu));
     }
+}
+
+void QtHost::MoveFrameInside(DialogFrame& frame, const QPoint& topLeft)
+{
+    const QMargins decorations = DecorationsOf(frame);
+    const QPoint corner(decorations.left(), decorations.top());
+    const QRect outer(topLeft - corner, frame.size().grownBy(decorations));
+    frame.setGeometry(QRect(FittedPosition(outer, AreaFor(frame)) + corner, frame.size()));
+}
+
+void QtHost::FitOnScreenLater(DialogFrame& frame)
+{
+    // The window manager tells the size of its decorations once the window
+    // is shown; only then is the fit exact.
+    QMetaObject::invokeMethod(
+        this,
+        [this, frame = QPointer<DialogFrame>(&frame)] {
+            Window* dialog = frame ? ModelOf(frame) : nullptr;
+            if (!dialog || !frame->isVisible() || frame->isMinimized())
+                return;
+            const QSize size = FittedSize(frame->WholeSize(), AreaFor(*frame), DecorationsOf(*frame));
+            if (size != frame->size()) {
+                if (dialog->Style() & WS_THICKFRAME)
+                    frame->resize(size);
+                else
+                    frame->setFixedSize(size);
+            }
+            MoveFrameInside(*frame, frame->geometry().topLeft());
+        },
+        Qt::QueuedConnection);
+}
+
+QRect QtHost::AreaFor(const DialogFrame& frame)
+{
+    const auto* owner = dynamic_cast<const DialogFrame*>(frame.parentWidget());
+    const QScreen* screen = frame.isVisible() ? frame.screen() : owner ? owner->screen() : frame.screen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+QMargins QtHost::DecorationsOf(const DialogFrame& frame)
+{
+    // Before a window is shown, its owner's decorations are the best guess.
+    if (!frame.isVisible())
+        if (const auto* owner = dynamic_cast<const DialogFrame*>(frame.parentWidget()); owner && owner->isVisible())
+            return owner->Decorations();
+    return frame.Decorations();
 }
 
 void QtHost::ReportGeometry(DialogFrame& frame)

@@ -376,7 +376,7 @@ TEST_F(HostTest, LayoutIsTheTemplateInUnitsOfTheDialogFont)
     EXPECT_LT(children.indexOf(PeerOf<platform::GroupBox>(dlg, -1)), children.indexOf(PeerOf(dlg, IDC_RED)));
     // The menu bar sits above the client area, which keeps the template's size.
     ASSERT_TRUE(frame.MenuBar());
-    EXPECT_EQ(frame.Client().y(), frame.MenuBar()->height());
+    EXPECT_EQ(frame.Client().mapTo(&frame, QPoint(0, 0)).y(), frame.MenuBar()->height());
     EXPECT_EQ(dlg.m_hWnd->Rect().Width(), frame.Client().width());
     EXPECT_EQ(dlg.m_hWnd->Rect().top, frame.Client().mapToGlobal(QPoint(0, 0)).y());
 }
