@@ -20,7 +20,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStyleFactory>
+#include <QScreen>
 #include <QTest>
+#include <QtMath>
 #include <QTimer>
 #include <QWindow>
 
@@ -499,6 +501,57 @@ TEST_F(DrillTest, CaptionsShowNoByteOrderMarkAndAnEmptyTitleStaysEmpty)
         EXPECT_EQ(seen[i].infoTitle, databases[i].infoTitle);
         EXPECT_EQ(seen[i].introduction, databases[i].infoTitle) << "the introduction's first line shows the same";
     }
+}
+
+// ctest also runs this at QT_SCALE_FACTOR 1.5 and 2, where the offscreen
+// screen is smaller than the main window.
+TEST_F(DrillTest, AtEveryScaleTheAnswerBoxKeepsItsBorderAndTheWindowsStayOnTheScreen)
+{
+    const int status = RunProgram([&] {
+        CQuizDlg* dlg = MainDialog();
+        ASSERT_TRUE(dlg);
+        platform::DialogFrame* frame = FrameOf(*dlg->m_hWnd);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+        QTest::mouseClick(Control(IDC_SAT100), Qt::LeftButton);
+        QCoreApplication::processEvents();
+
+        // Every top-level window lies inside the work area, decorations and all.
+        for (platform::Window* window : platform::TopLevelWindows()) {
+            platform::DialogFrame* shown = FrameOf(*window);
+            if (window->IsDestroyed() || !shown->isVisible())
+                continue;
+            const QRect area = shown->screen()->availableGeometry();
+            EXPECT_TRUE(area.contains(shown->frameGeometry()))
+                << window->Text() << " at " << shown->frameGeometry().x() << "," << shown->frameGeometry().y() << " "
+                << shown->frameGeometry().width() << "x" << shown->frameGeometry().height() << " in "
+                << area.width() << "x" << area.height();
+        }
+
+        // The read-only answer box shows the dialog's background, so only its
+        // border shows where it is: some pixel across each edge differs from
+        // the background beside it.
+        QWidget* answer = Control(IDC_ANSWER);
+        const QImage client = frame->Client().grab().toImage();
+        const qreal scale = client.devicePixelRatio();
+        auto device = [scale](QPoint p) { return QPoint(qFloor(p.x() * scale), qFloor(p.y() * scale)); };
+        const QRect box = answer->geometry();
+        const QPoint middle = box.center();
+        const QRgb background = client.pixel(device(QPoint(box.left() - 4, middle.y())));
+        auto edgeShows = [&](QPoint from, QPoint step) {
+            const QPoint start = device(from);
+            for (int n = 0; n < qCeil(4 * scale); ++n)
+                if (client.pixel(start + step * n) != background)
+                    return true;
+            return false;
+        };
+        EXPECT_TRUE(edgeShows(QPoint(box.left() - 1, middle.y()), QPoint(1, 0))) << "left edge";
+        EXPECT_TRUE(edgeShows(QPoint(box.right() - 2, middle.y()), QPoint(1, 0))) << "right edge";
+        EXPECT_TRUE(edgeShows(QPoint(middle.x(), box.bottom() - 2), QPoint(0, 1))) << "bottom edge";
+        EXPECT_TRUE(edgeShows(QPoint(box.left() + 3, box.top() - 1), QPoint(0, 1))) << "top edge";
+
+        QTest::keyClick(frame, Qt::Key_Escape);
+    });
+    EXPECT_EQ(status, 0);
 }
 
 }  // namespace

@@ -40,6 +40,7 @@
 #include "platform/qt/GroupBox.h"
 #include "platform/qt/QtHost.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/ScreenFit.h"
 #include "tests/qt/ShownTopLevel.h"
 #include "tests/support/TemporaryCurrentFolder.h"
 
@@ -228,6 +229,30 @@ TEST(HostFileDialog, PatternsMatchAsOnTheDesktopTheModelStandsFor)
     };
     for (const Case& c : cases)
         EXPECT_EQ(platform::FilePatterns(c.patterns), c.qt) << c.patterns;
+}
+
+TEST(HostScreenFit, AWindowIsMovedOrShrunkIntoTheWorkArea)
+{
+    const QRect area(0, 30, 640, 370);  // A panel takes the top 30 pixels.
+    struct Case {
+        const char* what;
+        QRect outer;
+        QPoint placed;
+    };
+    const Case positions[] = {
+        {"inside already", QRect(10, 40, 300, 200), QPoint(10, 40)},
+        {"centred but wider than the area", QRect(-15, 40, 670, 200), QPoint(0, 40)},
+        {"off the right and bottom", QRect(500, 300, 300, 200), QPoint(340, 200)},
+        {"above the panel", QRect(20, 0, 300, 200), QPoint(20, 30)},
+        {"larger both ways", QRect(-50, -50, 700, 500), QPoint(0, 30)},
+    };
+    for (const Case& c : positions)
+        EXPECT_EQ(platform::FittedPosition(c.outer, area), c.placed) << c.what;
+
+    const QMargins decorations(1, 20, 1, 1);
+    EXPECT_EQ(platform::FittedSize(QSize(575, 302), area, decorations), QSize(575, 302)) << "room enough";
+    EXPECT_EQ(platform::FittedSize(QSize(670, 327), area, decorations), QSize(638, 327)) << "too wide";
+    EXPECT_EQ(platform::FittedSize(QSize(670, 500), area, decorations), QSize(638, 349)) << "too large";
 }
 
 // The Open dialog, run through the framework as the program runs it, in a
