@@ -4,13 +4,18 @@
 // change of the model is mirrored on it, and the learner's clicks, keys,
 // menu choices and the window manager's requests go back into the model's
 // input paths. The model decides all behaviour; Qt only shows and reports.
+// One file per job: QtHost.cpp makes and drops the peers and answers for the
+// screen, QtHostMirroring.cpp mirrors the model and places the windows,
+// QtHostInput.cpp routes keys, clicks and the window manager's reports,
+// QtHostModalRuns.cpp runs the loops, and QtHostDesktopDialogs.cpp shows the
+// desktop's own message box and Open dialog.
 
 #include <QFont>
-#include <QMargins>
-#include <QRect>
 #include <QHash>
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 
 #include <map>
@@ -25,7 +30,6 @@ class QEventLoop;
 class QKeyEvent;
 class QPainter;
 class QPoint;
-class QWidget;
 
 namespace platform {
 
