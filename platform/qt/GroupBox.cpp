@@ -1,6 +1,9 @@
 #include "platform/qt/GroupBox.h"
 
+#include <algorithm>
+
 #include <QPainter>
+#include <QRegion>
 #include <QStyle>
 #include <qdrawutil.h>
 
