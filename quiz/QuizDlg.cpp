@@ -27,6 +27,15 @@ const char* SideAsked(const WordPair& pair, int32_t mode)
     return mode == ModeMeaningToWord ? pair.meaning : pair.word;
 }
 
+// The option slot a key names: 1 to 5 on the top row or on the keypad, else 0.
+int SlotOfKey(WPARAM key)
+{
+    for (int slot = 1; slot <= OptionCount; ++slot)
+        if (key == static_cast<WPARAM>('0' + slot) || key == static_cast<WPARAM>(VK_NUMPAD0 + slot))
+            return slot;
+    return 0;
+}
+
 }  // namespace
 
 CQuizDlg::CQuizDlg(CWnd* pParent) : CDialog(IDD_QUIZ, pParent)
@@ -99,6 +108,20 @@ BOOL CQuizDlg::OnInitDialog()
     OnWordToMeaning();
     // The menu starts with Open enabled and Close grayed, and the options
     // start hidden: that is already the closed state.
+    return TRUE;
+}
+
+// A plain digit picks an option while the options are shown. With Ctrl or
+// Alt held, or with the options hidden, the key goes on as any other.
+BOOL CQuizDlg::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message != WM_KEYDOWN || GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0)
+        return CDialog::PreTranslateMessage(pMsg);
+    const int slot = SlotOfKey(pMsg->wParam);
+    CWnd* option = slot ? GetDlgItem(IDC_OPTION1 + slot - 1) : nullptr;
+    if (!option || !option->IsWindowVisible())
+        return CDialog::PreTranslateMessage(pMsg);
+    CheckRadioButton(IDC_OPTION1, IDC_OPTION5, IDC_OPTION1 + slot - 1);
     return TRUE;
 }
 

@@ -23,6 +23,8 @@ public:
     ~CQuizDlg() override;
 
     BOOL OnInitDialog() override;
+    // Keys 1 to 5 check an option, as a click on it does, and leave the focus where it is.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
     // The option slot, 1 to 5, that holds the right answer of the current question.
     int32_t GetCorrectSlot() const { return m_nCorrectSlot; }

@@ -68,6 +68,12 @@ public:
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     BOOL DestroyWindow();
 
+    // Sees a message before the dialog manager does: keys in the model's
+    // dialog manager, every message in the Win32 modal loop, each offered to
+    // the object of the top-level window it is meant for. TRUE when the
+    // object took it, so that nothing else handles it.
+    virtual BOOL PreTranslateMessage(MSG* message);
+
     // Handles one message: commands through OnCommand, other messages
     // through the map, the rest by the window's default behaviour.
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);

@@ -117,6 +117,67 @@ bool MoveInGroup(Window& dialog, Direction direction)
     return true;
 }
 
+// The modifiers held with the key being handled now, for GetKeyState.
+Modifiers& HeldModifiers()
+{
+    static Modifiers held = Modifiers::None;
+    return held;
+}
+
+class Holding {
+public:
+    explicit Holding(Modifiers modifiers) : m_previous(HeldModifiers()) { HeldModifiers() = modifiers; }
+    ~Holding() { HeldModifiers() = m_previous; }
+    Holding(const Holding&) = delete;
+    Holding& operator=(const Holding&) = delete;
+
+private:
+    Modifiers m_previous;
+};
+
+UINT VirtualKeyOf(Key key)
+{
+    static const struct {
+        Key key;
+        int code;
+    } codes[] = {
+        {Key::Tab, VK_TAB},   {Key::Enter, VK_RETURN}, {Key::Escape, VK_ESCAPE}, {Key::Space, VK_SPACE},
+        {Key::Left, VK_LEFT}, {Key::Right, VK_RIGHT},  {Key::Up, VK_UP},         {Key::Down, VK_DOWN},
+        {Key::F1, VK_F1},
+    };
+    for (const auto& entry : codes)
+        if (entry.key == key)
+            return static_cast<UINT>(entry.code);
+    return 0;
+}
+
+// Letters are their upper-case characters, digits their own or the keypad's; 0 for the rest.
+UINT VirtualKeyOf(char character, KeyPlace place)
+{
+    const auto c = static_cast<unsigned char>(character);
+    if (std::isdigit(c))
+        return place == KeyPlace::Keypad ? static_cast<UINT>(VK_NUMPAD0 + (c - '0')) : c;
+    if (std::isalpha(c))
+        return static_cast<UINT>(std::toupper(c));
+    return 0;
+}
+
+// Offers the key to the object of the dialog that holds the focus.
+bool PreTranslated(Window& dialog, UINT virtualKey, Modifiers modifiers)
+{
+    CWnd* object = dialog.Wrapper();
+    if (!object || virtualKey == 0)
+        return false;
+    const bool alt = Has(modifiers, Modifiers::Alt);
+    MSG message;
+    message.hwnd = dialog.FocusedChild() ? dialog.FocusedChild() : &dialog;
+    message.message = alt ? WM_SYSKEYDOWN : WM_KEYDOWN;
+    message.wParam = virtualKey;
+    // A repeat count of one; bit 29 says Alt is held.
+    message.lParam = alt ? (1 | (1 << 29)) : 1;
+    return object->PreTranslateMessage(&message) != FALSE;
+}
+
 bool PressHelp()
 {
     CWinApp* app = AfxGetApp();
@@ -190,6 +251,9 @@ bool PressKey(Window& window, Key key, Modifiers modifiers)
     Window& dialog = window.TopLevel();
     if (!AcceptsInput(dialog))
         return false;
+    Holding holding(modifiers);
+    if (PreTranslated(dialog, VirtualKeyOf(key), modifiers))
+        return true;
     switch (key) {
     case Key::Tab: {
         const Direction direction = Has(modifiers, Modifiers::Shift) ? Direction::Backward : Direction::Forward;
@@ -217,11 +281,14 @@ bool PressKey(Window& window, Key key, Modifiers modifiers)
     return false;
 }
 
-bool PressCharacter(Window& window, char character, Modifiers modifiers)
+bool PressCharacter(Window& window, char character, Modifiers modifiers, KeyPlace place)
 {
     Window& dialog = window.TopLevel();
     if (!AcceptsInput(dialog))
         return false;
+    Holding holding(modifiers);
+    if (PreTranslated(dialog, VirtualKeyOf(character, place), modifiers))
+        return true;
     Window* focus = dialog.FocusedChild();
     if (!Has(modifiers, Modifiers::Alt) && focus && focus->TakesCharacters())
         return false;  // The edit control keeps plain letters.
@@ -278,3 +345,16 @@ bool PressCloseBox(Window& topLevel)
 }
 
 }  // namespace platform
+
+SHORT GetKeyState(int virtualKey)
+{
+    using platform::Modifiers;
+    static const struct {
+        int code;
+        Modifiers modifier;
+    } modifierKeys[] = {{VK_SHIFT, Modifiers::Shift}, {VK_CONTROL, Modifiers::Ctrl}, {VK_MENU, Modifiers::Alt}};
+    for (const auto& entry : modifierKeys)
+        if (entry.code == virtualKey)
+            return platform::Has(platform::HeldModifiers(), entry.modifier) ? static_cast<SHORT>(-128) : 0;
+    return 0;
+}

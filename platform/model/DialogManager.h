@@ -23,6 +23,14 @@ constexpr bool Has(Modifiers set, Modifiers m)
     return (static_cast<unsigned>(set) & static_cast<unsigned>(m)) != 0;
 }
 
+// Where a typed character's key sits: the keypad's digits have key codes of their own.
+enum class KeyPlace { Main, Keypad };
+
+// Every key goes first, as a WM_KEYDOWN (WM_SYSKEYDOWN with Alt) for the
+// focused window, to the object of that window's top-level window
+// (PreTranslateMessage); what the object takes goes no further. While a key
+// is handled, GetKeyState reports the modifiers held with it.
+
 // A click: the control takes the focus; a push button sends its command; an
 // automatic radio button checks itself, unchecks the other radio buttons of
 // its group, then sends its command.
@@ -31,7 +39,9 @@ bool Click(Window& control);
 bool PressKey(Window& window, Key key, Modifiers modifiers = Modifiers::None);
 // A character typed: with Alt, or when the focus does not take characters,
 // it is a mnemonic.
-bool PressCharacter(Window& window, char character, Modifiers modifiers = Modifiers::None);
+// Only letters and digits have key codes of their own to offer first.
+bool PressCharacter(Window& window, char character, Modifiers modifiers = Modifiers::None,
+                    KeyPlace place = KeyPlace::Main);
 // A menu-bar item chosen; grayed and disabled items send nothing.
 bool ChooseMenuItem(Window& topLevel, UINT command);
 bool ChooseSystemMenuItem(Window& topLevel, UINT command);

@@ -17,6 +17,7 @@ using BOOL = int;
 using UINT = std::uint32_t;
 using DWORD = std::uint32_t;
 using WORD = std::uint16_t;
+using SHORT = std::int16_t;
 using BYTE = std::uint8_t;
 using INT_PTR = std::intptr_t;
 using WPARAM = std::uintptr_t;
@@ -50,6 +51,16 @@ struct RECT {
     {
         return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
     }
+};
+
+// One message as a message loop takes it from the queue.
+struct MSG {
+    HWND hwnd = nullptr;
+    UINT message = 0;
+    WPARAM wParam = 0;
+    LPARAM lParam = 0;
+    DWORD time = 0;
+    POINT pt;
 };
 
 constexpr WORD LOWORD(std::uintptr_t v) { return static_cast<WORD>(v & 0xFFFF); }

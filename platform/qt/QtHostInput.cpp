@@ -137,7 +137,8 @@ bool QtHost::RouteKey(Window& window, QKeyEvent& event)
         return true;
     }
     QScopedValueRollback<bool> keyboard(m_keyboardInput, true);
-    return PressCharacter(window, character, alt ? Modifiers::Alt : Modifiers::None);
+    const KeyPlace place = (held & Qt::KeypadModifier) ? KeyPlace::Keypad : KeyPlace::Main;
+    return PressCharacter(window, character, alt ? Modifiers::Alt : Modifiers::None, place);
 }
 
 void QtHost::FocusArrived(Window& window, Qt::FocusReason reason)

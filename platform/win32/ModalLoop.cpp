@@ -44,12 +44,20 @@ void RunModalLoop(HWND dialog)
         }
         if (got == -1)
             return;
-        const HWND target = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
-        if (IsDialog(target) && IsDialogMessageA(target, &message))
-            continue;
-        TranslateMessage(&message);
-        DispatchMessageA(&message);
+        DeliverMessage(message);
     }
+}
+
+void DeliverMessage(MSG& message)
+{
+    const HWND target = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+    const WindowRecord* record = HandleMap::Find(target);
+    if (record && record->attached && record->attached->PreTranslateMessage(&message))
+        return;
+    if (IsDialog(target) && IsDialogMessageA(target, &message))
+        return;
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
 }
 
 OwnerDisabler::OwnerDisabler(HWND owner)

@@ -10,6 +10,11 @@ namespace platform::win32 {
 // application's main window (never the dialog itself).
 HWND ModalOwner(HWND parent, HWND self = nullptr);
 
+// Delivers one message taken from the queue: the object of the top-level
+// window it is meant for sees it first (PreTranslateMessage), then that
+// dialog's dialog manager, then the window itself.
+void DeliverMessage(MSG& message);
+
 // Gets and delivers messages until the dialog's run has ended or the dialog
 // is gone. Keys go to the dialog manager of the dialog they are meant for,
 // so modeless dialogs keep their keyboard handling while a modal one runs.

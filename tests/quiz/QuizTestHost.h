@@ -20,6 +20,9 @@ struct MessageBoxSeen {
     HWND owner = nullptr;
 };
 
+// What is held down with a key.
+enum class Held { Nothing, Ctrl, Alt };
+
 class QuizTestHost {
 public:
     // Forgets every queued answer and every record; starts answering.
@@ -29,6 +32,12 @@ public:
     // The next Open dialog chooses this path, or is cancelled.
     static void ChooseFile(const std::string& path);
     static void CancelFile();
+
+    // A key pressed and let go where the focus is, through the version's own
+    // input path. The key is a virtual-key code: a letter or a digit of the
+    // top row as its upper-case character, VK_NUMPAD0 to VK_NUMPAD9, VK_TAB,
+    // VK_RETURN.
+    static void PressKey(int virtualKey, Held held = Held::Nothing);
 
     static std::vector<MessageBoxSeen> MessageBoxes();
     // The program's top-level dialogs that exist now, oldest first.

@@ -1,6 +1,9 @@
 #include "QuizTestHost.h"
 
+#include <gtest/gtest.h>
+
 #include "platform/headless/HeadlessHost.h"
+#include "platform/model/DialogManager.h"
 #include "platform/model/Window.h"
 
 namespace quiz_test {
@@ -23,6 +26,32 @@ void QuizTestHost::ChooseFile(const std::string& path)
 void QuizTestHost::CancelFile()
 {
     platform::Headless().QueueFileCancel();
+}
+
+// The model's key entry points: the keys the dialog manager names, and
+// the keys that type a character.
+void QuizTestHost::PressKey(int virtualKey, Held held)
+{
+    using platform::Modifiers;
+    platform::Window* target = platform::GetFocus() ? platform::GetFocus() : platform::GetActiveWindow();
+    ASSERT_TRUE(target) << "some window has the focus";
+    const Modifiers modifiers = held == Held::Ctrl  ? Modifiers::Ctrl
+                                : held == Held::Alt ? Modifiers::Alt
+                                                    : Modifiers::None;
+    static const struct {
+        int code;
+        platform::Key key;
+    } dialogKeys[] = {{VK_TAB, platform::Key::Tab}, {VK_RETURN, platform::Key::Enter}};
+    for (const auto& entry : dialogKeys)
+        if (entry.code == virtualKey) {
+            platform::PressKey(*target, entry.key, modifiers);
+            return;
+        }
+    if (virtualKey >= VK_NUMPAD0 && virtualKey <= VK_NUMPAD9)
+        platform::PressCharacter(*target, static_cast<char>('0' + virtualKey - VK_NUMPAD0), modifiers,
+                                 platform::KeyPlace::Keypad);
+    else
+        platform::PressCharacter(*target, static_cast<char>(virtualKey), modifiers);
 }
 
 std::vector<MessageBoxSeen> QuizTestHost::MessageBoxes()

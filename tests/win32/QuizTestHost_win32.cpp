@@ -1,8 +1,11 @@
 #include "tests/quiz/QuizTestHost.h"
 
+#include <algorithm>
 #include <deque>
+#include <iterator>
 #include <optional>
 
+#include "platform/win32/ModalLoop.h"
 #include "resources/resource.h"
 
 namespace quiz_test {
@@ -125,6 +128,34 @@ void QuizTestHost::ChooseFile(const std::string& path)
 void QuizTestHost::CancelFile()
 {
     State().files.emplace_back(std::nullopt);
+}
+
+// The key goes into the thread's queue, as the keyboard puts it there, and
+// the queue is emptied through the framework's own message path. The held
+// key is set in the thread's keyboard state for as long as that takes.
+void QuizTestHost::PressKey(int virtualKey, Held held)
+{
+    BYTE saved[256] = {};
+    GetKeyboardState(saved);
+    BYTE keys[256] = {};
+    std::copy(std::begin(saved), std::end(saved), std::begin(keys));
+    if (held == Held::Ctrl)
+        keys[VK_CONTROL] = 0x80;
+    if (held == Held::Alt)
+        keys[VK_MENU] = 0x80;
+    SetKeyboardState(keys);
+
+    const HWND target = GetFocus() ? GetFocus() : GetActiveWindow();
+    const bool alt = held == Held::Alt;
+    const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyA(static_cast<UINT>(virtualKey), MAPVK_VK_TO_VSC)) << 16;
+    const LPARAM down = 1 | scan | (alt ? (1 << 29) : 0);
+    const LPARAM up = down | static_cast<LPARAM>(0xC0000000u);
+    PostMessageA(target, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, static_cast<WPARAM>(virtualKey), down);
+    PostMessageA(target, alt ? WM_SYSKEYUP : WM_KEYUP, static_cast<WPARAM>(virtualKey), up);
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
+        platform::win32::DeliverMessage(message);
+    SetKeyboardState(saved);
 }
 
 std::vector<MessageBoxSeen> QuizTestHost::MessageBoxes()
