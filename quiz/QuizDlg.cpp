@@ -101,6 +101,9 @@ BOOL CQuizDlg::OnInitDialog()
     SetIcon(m_hIcon, TRUE);
     SetIcon(m_hIcon, FALSE);
 
+    // One line each: a long word or meaning shows that it goes on, and whole on demand.
+    ShowWholeTextWhenClipped(
+        {IDC_QUESTION, IDC_OPTION1, IDC_OPTION2, IDC_OPTION3, IDC_OPTION4, IDC_OPTION5, IDC_RESULT});
     SetDlgItemText(IDC_QUESTION, ClosedQuestion);
     SetDlgItemText(IDC_RESULT, ClosedResult);
     m_btnGo.EnableWindow(m_bOpen);

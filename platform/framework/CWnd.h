@@ -4,6 +4,8 @@
 // The object and the window have separate lives: data exchange attaches
 // control members, and a dialog object outlives its window.
 
+#include <initializer_list>
+
 #include "platform/framework/CCmdTarget.h"
 #include "platform/framework/CString.h"
 #include "platform/framework/Constants.h"
@@ -28,6 +30,12 @@ public:
     void SetDlgItemText(int id, const char* text);
     void GetDlgItemText(int id, CString& text) const;
     CString GetDlgItemText(int id) const;
+
+    // The children with these identifiers show their whole text even when it
+    // does not fit them: an ellipsis where the control can draw one says
+    // that the text goes on, and the whole text shows as a tooltip while the
+    // pointer rests on the control. Their texts themselves are unchanged.
+    void ShowWholeTextWhenClipped(std::initializer_list<int> controlIds);
 
     // The child with this identifier, or nullptr.
     CWnd* GetDlgItem(int id) const;

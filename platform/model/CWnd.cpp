@@ -51,6 +51,15 @@ int CWnd::GetWindowTextLength() const
     return m_hWnd ? static_cast<int>(m_hWnd->Text().size()) : 0;
 }
 
+void CWnd::ShowWholeTextWhenClipped(std::initializer_list<int> controlIds)
+{
+    if (!m_hWnd)
+        return;
+    for (const int id : controlIds)
+        if (Window* control = m_hWnd->ChildById(id))
+            control->SetShowsWholeText(true);
+}
+
 CWnd* CWnd::GetDlgItem(int id) const
 {
     if (!m_hWnd)

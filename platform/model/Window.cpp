@@ -61,6 +61,14 @@ void Window::SetStyle(DWORD style)
     Notify(Change::Style);
 }
 
+void Window::SetShowsWholeText(bool shows)
+{
+    if (shows == m_showsWholeText)
+        return;
+    m_showsWholeText = shows;
+    Notify(Change::Style);
+}
+
 bool Window::IsPushButton() const
 {
     const DWORD kind = m_style & BS_TYPEMASK;

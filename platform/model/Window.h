@@ -55,6 +55,11 @@ public:
     const std::string& Text() const { return m_text; }
     void SetText(std::string text);
 
+    // The host shows that a text that does not fit goes on, and the whole
+    // text on demand; the text itself stays as it is.
+    bool ShowsWholeText() const { return m_showsWholeText; }
+    void SetShowsWholeText(bool shows);
+
     bool IsVisibleFlag() const { return m_visible; }
     // Visible and so are all its parents, as the learner sees it.
     bool IsShown() const;
@@ -129,6 +134,7 @@ private:
     DWORD m_style;
     DWORD m_exStyle;
     std::string m_text;
+    bool m_showsWholeText = false;
     bool m_visible = false;
     bool m_enabled = true;
     UINT m_check = 0;

@@ -16,6 +16,7 @@
 #include "platform/model/Window.h"
 #include "platform/qt/ClientArea.h"
 #include "platform/qt/DialogFrame.h"
+#include "platform/qt/ElidedText.h"
 #include "platform/qt/GroupBox.h"
 #include "platform/qt/MenuMirror.h"
 #include "platform/qt/QtImages.h"
@@ -97,13 +98,19 @@ void QtHost::MirrorText(Window& window)
     } else if (auto* box = dynamic_cast<GroupBox*>(peer)) {
         box->SetTitle(text);
     } else if (auto* button = qobject_cast<QAbstractButton*>(peer)) {
-        button->setText((window.Style() & BS_NOPREFIX) ? WithLiteralAmpersands(text) : text);
+        const bool literal = window.Style() & BS_NOPREFIX;
+        if (window.ShowsWholeText())
+            button->setText(WithLiteralAmpersands(ElideToFit(*button, literal ? text : WithoutMnemonic(text))));
+        else
+            button->setText(literal ? WithLiteralAmpersands(text) : text);
         // Keep the underlined letter but not Qt's own Alt shortcut: the
         // model handles mnemonics.
         button->setShortcut(QKeySequence());
     } else if (auto* label = qobject_cast<QLabel*>(peer)) {
-        if (!IsImageStatic(window))
-            label->setText((window.Style() & SS_NOPREFIX) ? text : WithoutMnemonic(text));
+        if (!IsImageStatic(window)) {
+            const QString shown = (window.Style() & SS_NOPREFIX) ? text : WithoutMnemonic(text);
+            label->setText(window.ShowsWholeText() ? ElideToFit(*label, shown) : shown);
+        }
     } else if (auto* edit = qobject_cast<QPlainTextEdit*>(peer)) {
         edit->setPlainText(EditText(text));
     } else if (auto* line = qobject_cast<QLineEdit*>(peer)) {
@@ -175,6 +182,9 @@ void QtHost::MirrorStyle(Window& window)
         palette.setBrush(QPalette::Base, readOnly ? edit->parentWidget()->palette().brush(QPalette::Window)
                                                   : QApplication::palette(edit).brush(QPalette::Base));
         edit->setPalette(palette);
+    } else if (auto* label = qobject_cast<QLabel*>(peer); label && !IsImageStatic(window)) {
+        // A text shown whole on demand stays on one line, as the ellipsis needs.
+        label->setWordWrap((style & SS_TYPEMASK) == SS_LEFT && !window.ShowsWholeText());
     } else if (auto* line = qobject_cast<QLineEdit*>(peer)) {
         line->setReadOnly(style & ES_READONLY);
         line->setFrame((style & WS_BORDER) || (window.ExStyle() & WS_EX_CLIENTEDGE));
@@ -197,6 +207,8 @@ void QtHost::MirrorGeometry(Window& window)
     if (auto* label = qobject_cast<QLabel*>(peer); label && IsImageStatic(window) && !label->pixmap().isNull())
         rect.setSize(label->pixmap().deviceIndependentSize().toSize());
     peer->setGeometry(rect);
+    if (window.ShowsWholeText())
+        MirrorText(window);  // What fits depends on the width.
 }
 
 void QtHost::MirrorIcon(Window& window)
