@@ -6,6 +6,7 @@
 
 #include "platform/framework/CMenu.h"
 #include "platform/framework/CWinApp.h"
+#include "platform/win32/ClippedText.h"
 #include "platform/win32/HandleMap.h"
 #include "platform/win32/LiteralText.h"
 #include "platform/win32/ModalLoop.h"
@@ -59,6 +60,12 @@ void CWnd::GetWindowText(CString& text) const
 int CWnd::GetWindowTextLength() const
 {
     return GetWindowText().GetLength();
+}
+
+void CWnd::ShowWholeTextWhenClipped(std::initializer_list<int> controlIds)
+{
+    if (m_hWnd)
+        platform::win32::ShowWholeTextWhenClipped(m_hWnd, controlIds);
 }
 
 CWnd* CWnd::GetDlgItem(int id) const

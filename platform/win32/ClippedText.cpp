@@ -1,0 +1,92 @@
+#include "platform/win32/ClippedText.h"
+
+#include <commctrl.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/win32/LiteralText.h"
+
+namespace platform::win32 {
+
+namespace {
+
+// Tells our subclass of a control from any other on it.
+constexpr UINT_PTR FollowTextId = 1;
+
+bool IsStatic(HWND control)
+{
+    char className[16] = {};
+    GetClassNameA(control, className, sizeof className);
+    return lstrcmpiA(className, "Static") == 0;
+}
+
+// The text the program gave the control, without the ampersands doubled for display.
+std::string ProgramText(HWND control)
+{
+    std::vector<char> buffer(static_cast<std::size_t>(GetWindowTextLengthA(control)) + 1);
+    const int length = GetWindowTextA(control, buffer.data(), static_cast<int>(buffer.size()));
+    const std::string shown(buffer.data(), static_cast<std::size_t>(length));
+    return ShowsTextLiterally(control) ? UndoubleAmpersands(shown) : shown;
+}
+
+TOOLINFOA ToolOf(HWND control, std::string& text)
+{
+    TOOLINFOA tool = {};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = GetParent(control);
+    tool.uId = reinterpret_cast<UINT_PTR>(control);
+    tool.lpszText = text.data();
+    return tool;
+}
+
+// Follows the control's text into its tool, after the control has taken it.
+LRESULT CALLBACK FollowText(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR tooltip)
+{
+    const LRESULT result = DefSubclassProc(control, message, wParam, lParam);
+    if (message == WM_SETTEXT) {
+        std::string text = ProgramText(control);
+        TOOLINFOA tool = ToolOf(control, text);
+        SendMessageA(reinterpret_cast<HWND>(tooltip), TTM_UPDATETIPTEXTA, 0, reinterpret_cast<LPARAM>(&tool));
+    } else if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(control, &FollowText, FollowTextId);
+    }
+    return result;
+}
+
+}  // namespace
+
+void ShowWholeTextWhenClipped(HWND dialog, std::initializer_list<int> controlIds)
+{
+    INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_BAR_CLASSES};
+    InitCommonControlsEx(&classes);
+    const HWND tooltip = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
+                                         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, dialog, nullptr,
+                                         GetModuleHandleA(nullptr), nullptr);
+    if (!tooltip)
+        return;
+    // A long text wraps inside the tooltip, no wider than the dialog.
+    RECT frame;
+    GetWindowRect(dialog, &frame);
+    SendMessageA(tooltip, TTM_SETMAXTIPWIDTH, 0, frame.right - frame.left);
+
+    for (const int id : controlIds) {
+        const HWND control = GetDlgItem(dialog, id);
+        if (!control)
+            continue;
+        if (IsStatic(control)) {
+            // One line with an ellipsis where it is cut; SS_NOTIFY lets the
+            // pointer's messages reach the static, where the tooltip watches them.
+            const LONG_PTR style = GetWindowLongPtrA(control, GWL_STYLE);
+            SetWindowLongPtrA(control, GWL_STYLE, (style & ~static_cast<LONG_PTR>(SS_ELLIPSISMASK)) | SS_ENDELLIPSIS | SS_NOTIFY);
+            InvalidateRect(control, nullptr, TRUE);
+        }
+        std::string text = ProgramText(control);
+        TOOLINFOA tool = ToolOf(control, text);
+        SendMessageA(tooltip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+        SetWindowSubclass(control, &FollowText, FollowTextId, reinterpret_cast<DWORD_PTR>(tooltip));
+    }
+}
+
+}  // namespace platform::win32
