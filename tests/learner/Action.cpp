@@ -97,7 +97,8 @@ std::string FormatAction(const Action& action)
 
 std::optional<Action> ParseAction(const std::string& line)
 {
-    const std::string text = line.substr(0, line.find('#'));
+    const std::size_t hash = line.find('#');
+    const std::string text = line.substr(0, hash);
     std::istringstream in(text);
     std::string kindName;
     if (!(in >> kindName))
@@ -157,6 +158,10 @@ std::optional<Action> ParseAction(const std::string& line)
     }
     if (!ok)
         Reject(line);
+    if (hash != std::string::npos)
+        action.comment = line.substr(line.find_first_not_of(' ', hash + 1) == std::string::npos
+                                         ? line.size()
+                                         : line.find_first_not_of(' ', hash + 1));
     return action;
 }
 

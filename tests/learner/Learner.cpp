@@ -81,9 +81,11 @@ void Learner::Run()
             Fail("the program ended before any action");
 
         while (m_failure.empty() && m_nextMark < marks.size() && m_done >= marks[m_nextMark]) {
+            // Logged and counted like any action, so that a replay does the same.
             const Action restore = *ParseAction("edit restore-all");
             if (onAction)
                 onAction(m_done, restore);
+            ++m_done;
             Perform(restore);
             m_inspector.Forget();
             if (onMark)

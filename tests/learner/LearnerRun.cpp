@@ -208,24 +208,29 @@ bool SameFailure(const RunOutcome& a, const RunOutcome& b)
 
 std::vector<std::string> Shrink(const RunOutcome& failure)
 {
-    std::vector<std::string> lines = failure.log;
+    // The lines of actions only; the log's notes of program starts come back with every replay.
+    auto actionsOf = [](const std::vector<std::string>& log, std::size_t from) {
+        std::vector<std::string> actions;
+        for (std::size_t i = from; i < log.size(); ++i)
+            if (IsAction(log[i]))
+                actions.push_back(log[i]);
+        return actions;
+    };
+    std::vector<std::string> lines = actionsOf(failure.log, 0);
     auto stillFails = [&](const std::vector<std::string>& candidate) {
         RunPlan plan;
         plan.script = candidate;
         const RunOutcome outcome = RunLearner(plan);
         if (!SameFailure(outcome, failure))
             return false;
-        lines = outcome.log;
+        lines = actionsOf(outcome.log, 0);
         return true;
     };
     // Most faults need only the last runs of the program: try to start the
     // list at a later start of the program first.
-    for (std::size_t at = lines.size(); at-- > 1;) {
-        if (lines[at].rfind("# the program starts", 0) != 0)
-            continue;
-        if (stillFails(std::vector<std::string>(lines.begin() + static_cast<long>(at), lines.end())))
+    for (std::size_t at = failure.log.size(); at-- > 1;)
+        if (failure.log[at].rfind("# the program starts", 0) == 0 && stillFails(actionsOf(failure.log, at)))
             break;
-    }
     // Then delete runs of actions, long ones first, while the failure stays.
     for (std::size_t chunk = std::max<std::size_t>(lines.size() / 2, 1); chunk >= 1;) {
         bool removed = false;
