@@ -118,37 +118,54 @@ void Learner::Perform(const Action& action)
     Window* active = platform::GetActiveWindow();
     if (active && !platform::IsWindow(active))
         active = nullptr;
+    Input input;
     switch (action.kind) {
     case ActionKind::Click:
-        if (window && action.number >= 0 && static_cast<std::size_t>(action.number) < window->Children().size())
-            platform::Click(*window->Children()[static_cast<std::size_t>(action.number)]);
+        if (window && action.number >= 0 && static_cast<std::size_t>(action.number) < window->Children().size()) {
+            Window& control = *window->Children()[static_cast<std::size_t>(action.number)];
+            input = Input::Before(window, &control);
+            input.taken = platform::Click(control);
+        }
         break;
     case ActionKind::Activate:
-        if (window)
-            platform::Click(*window);
+        if (window) {
+            input = Input::Before(window, nullptr);
+            input.taken = platform::Click(*window);
+        }
         break;
     case ActionKind::Key:
-        if (active)
-            platform::PressKey(*active, action.key, action.shift ? platform::Modifiers::Shift : platform::Modifiers::None);
+        if (active) {
+            input = Input::Before(active, nullptr);
+            input.taken = platform::PressKey(*active, action.key,
+                                             action.shift ? platform::Modifiers::Shift : platform::Modifiers::None);
+        }
         break;
     case ActionKind::Char:
     case ActionKind::AltChar:
-        if (active)
-            platform::PressCharacter(*active, action.character,
-                                     action.kind == ActionKind::AltChar ? platform::Modifiers::Alt
-                                                                        : platform::Modifiers::None);
+        if (active) {
+            input = Input::Before(active, nullptr);
+            input.taken = platform::PressCharacter(*active, action.character,
+                                                   action.kind == ActionKind::AltChar ? platform::Modifiers::Alt
+                                                                                      : platform::Modifiers::None);
+        }
         break;
     case ActionKind::Menu:
-        if (Window* main = FindWindow("main"))
-            platform::ChooseMenuItem(*main, static_cast<UINT>(action.number));
+        if (Window* main = FindWindow("main")) {
+            input = Input::Before(main, nullptr);
+            input.taken = platform::ChooseMenuItem(*main, static_cast<UINT>(action.number));
+        }
         break;
     case ActionKind::SysMenu:
-        if (window)
-            platform::ChooseSystemMenuItem(*window, static_cast<UINT>(action.number));
+        if (window) {
+            input = Input::Before(window, nullptr);
+            input.taken = platform::ChooseSystemMenuItem(*window, static_cast<UINT>(action.number));
+        }
         break;
     case ActionKind::CloseBox:
-        if (window)
-            platform::PressCloseBox(*window);
+        if (window) {
+            input = Input::Before(window, nullptr);
+            input.taken = platform::PressCloseBox(*window);
+        }
         break;
     case ActionKind::Answer:
         if (!m_boxes.empty() && m_boxes.back()->kind != BoxKind::Dialog) {
@@ -160,6 +177,62 @@ void Learner::Perform(const Action& action)
         m_folders.Edit(DatabasePath, action.word, action.number);
         break;
     }
+    if (input.top)
+        CheckInput(action, input);
+}
+
+Learner::Input Learner::Input::Before(Window* top, Window* control)
+{
+    Input input;
+    input.top = top;
+    input.accepts = platform::AcceptsInput(*top);
+    input.controlId = control ? control->Id() : 0;
+    Window* focus = top->FocusedChild();
+    input.focusOnPushButton = focus && focus->IsPushButton();
+    return input;
+}
+
+void Learner::CheckInput(const Action& action, const Input& input)
+{
+    const std::string what = FormatAction(action);
+    if (!input.accepts) {
+        if (input.taken)
+            Fail("after action " + std::to_string(m_done) + " (" + what + "): a window that takes no input took it");
+        return;
+    }
+    if (!input.taken || !platform::IsWindow(input.top))
+        return;
+    Window& top = *input.top;
+    const int id = top.Id();
+    const bool ended = top.Run().ended;
+    const bool gone = ended || !top.IsVisibleFlag();
+    const bool key = action.kind == ActionKind::Key;
+    std::string problem;
+    if (id == static_cast<int>(IDD_QUIZ) && !ended) {
+        Window* control = input.controlId ? top.ChildById(input.controlId) : nullptr;
+        const bool option = input.controlId >= IDC_OPTION1 && input.controlId <= IDC_OPTION5;
+        const bool direction = input.controlId == IDC_WORD_TO_MEANING || input.controlId == IDC_MEANING_TO_WORD;
+        if (action.kind == ActionKind::Click && (option || direction) && control && control->Check() != BST_CHECKED)
+            problem = "the clicked radio button is not checked";
+        else if (action.kind == ActionKind::Click && option && control && platform::GetFocus() != control)
+            problem = "the clicked option does not hold the focus";
+        else if (key && action.key == platform::Key::Escape)
+            problem = "Escape did not end the program";
+        else if (key && action.key == platform::Key::Enter && !input.focusOnPushButton)
+            problem = "Enter off the push buttons did not end the program";
+        else if (action.kind == ActionKind::CloseBox)
+            problem = "the close box did not end the program";
+        else if (action.kind == ActionKind::Menu && action.number == static_cast<int>(ID_FILE_EXIT))
+            problem = "Exit did not end the program";
+    } else if (id == static_cast<int>(IDD_QUIZ) && key && action.key == platform::Key::Enter &&
+               !input.focusOnPushButton && top.Run().result != IDOK) {
+        problem = "Enter off the push buttons ended the program with " + std::to_string(top.Run().result);
+    } else if (id != static_cast<int>(IDD_QUIZ) && !gone &&
+               ((key && action.key == platform::Key::Escape) || action.kind == ActionKind::CloseBox)) {
+        problem = "Escape or the close box left the window open";
+    }
+    if (!problem.empty())
+        Fail("after action " + std::to_string(m_done) + " (" + what + "): " + problem);
 }
 
 bool Learner::BoxDone(const Box& box) const

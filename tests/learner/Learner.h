@@ -71,12 +71,28 @@ private:
         std::string answer;
     };
 
+    // An input as the dialog manager got it: the window it went to, whether
+    // that window took input at all, and what the dialog manager said.
+    struct Input {
+        platform::Window* top = nullptr;
+        bool accepts = false;
+        bool taken = false;
+        int controlId = 0;
+        bool focusOnPushButton = false;
+        static Input Before(platform::Window* top, platform::Window* control);
+    };
+
     void Run();
     std::optional<Action> NextAction();
     void Perform(const Action& action);
     // Acts until the box is answered, the dialog ends or the actions run out.
     void Nest(Box& box);
     bool BoxDone(const Box& box) const;
+    // What the input must have done: a window that takes no input takes
+    // none; a clicked radio button is checked; Escape, Exit, the close box
+    // and Enter off the push buttons end the program; Escape and the close
+    // box end an information window or the About box.
+    void CheckInput(const Action& action, const Input& input);
     void Inspect(const std::string& after);
     void Fail(const std::string& what);
 
