@@ -24,7 +24,8 @@ const char kOthers[] = "bdeijklmrstuvxyz0123456789";
 const char* const kChoices[] = {"@/drill.txt", "drill.txt", "@/SAT100.TXT", "GRE.TXT",
                                 "@/absent.txt", "@/lists",  "@/notes.txt", "cancel"};
 
-const char* const kEdits[] = {"grow", "grow", "shrink", "shrink", "garbage", "delete", "folder", "restore", "restore"};
+const char* const kEdits[] = {"grow",   "grow",   "shrink",  "shrink",  "garbage",
+                              "delete", "folder", "restore", "restore", "restore"};
 
 const UINT kMenuCommands[] = {ID_FILE_OPEN_DATABASE,  ID_FILE_CLOSE_DATABASE, ID_FILE_EXIT,
                               ID_SET_WORD_TO_MEANING, ID_SET_MEANING_TO_WORD, ID_HELP_HOW_TO_USE,
@@ -54,24 +55,44 @@ Action ActionChooser::Choose(const BoxKind* innermost)
             action.comment = id == IDC_SAT100 ? "SAT100" : "GRE1265";
             return action;
         }
-        if (roll < 30)
+        if (roll < 26 && Drill(action))
+            return action;
+        if (roll >= 26 && roll < 40)
             return Key();
-        if (roll < 38)
+        if (roll >= 40 && roll < 47)
             return Character();
-        if (roll < 46) {
+        if (roll >= 47 && roll < 54) {
             action.kind = ActionKind::Menu;
             action.number = static_cast<int>(kMenuCommands[Below(std::size(kMenuCommands))]);
             return action;
         }
-        if (roll < 50 && SystemMenu(action))
+        if (roll >= 54 && roll < 57 && SystemMenu(action))
             return action;
-        if (roll < 54 && OnAWindow(action, ActionKind::Activate))
+        if (roll >= 57 && roll < 60 && OnAWindow(action, ActionKind::Activate))
             return action;
-        if (roll < 56 && OnAWindow(action, ActionKind::CloseBox))
+        if (roll >= 60 && roll < 62 && OnAWindow(action, ActionKind::CloseBox))
             return action;
-        if (roll >= 56 && Click(action))
+        if (roll >= 62 && Click(action))
             return action;
     }
+}
+
+bool ActionChooser::Drill(Action& action)
+{
+    // What a learner mostly does: pick an option, press GO!!, press Next >>.
+    platform::Window* main = FindWindow("main");
+    if (!main)
+        return false;
+    const int ids[] = {IDC_OPTION1 + static_cast<int>(Below(5)), IDC_GO, IDC_NEXT};
+    const int id = ids[Below(3)];
+    const auto& children = main->Children();
+    for (std::size_t i = 0; i < children.size(); ++i)
+        if (children[i]->Id() == id && children[i]->IsShown() && children[i]->IsEnabled()) {
+            action = Action{ActionKind::Click, "main", static_cast<int>(i), platform::Key::Tab, false, 0, {},
+                            children[i]->Text()};
+            return true;
+        }
+    return false;
 }
 
 bool ActionChooser::OnAWindow(Action& action, ActionKind kind)

@@ -22,6 +22,7 @@ public:
 private:
     unsigned Below(unsigned n) { return static_cast<unsigned>(m_random() % n); }
     bool Click(Action& action);
+    bool Drill(Action& action);
     bool OnAWindow(Action& action, ActionKind kind);
     bool SystemMenu(Action& action);
     Action Key();

@@ -16,6 +16,7 @@
 #ifdef WORDLOOM_LEARNER_ASAN
 
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+extern "C" int __lsan_do_recoverable_leak_check();
 
 std::size_t LiveHeapBytes()
 {
@@ -25,6 +26,11 @@ std::size_t LiveHeapBytes()
 const char* HeapMeasure()
 {
     return "AddressSanitizer's live bytes";
+}
+
+bool LeaksFound()
+{
+    return __lsan_do_recoverable_leak_check() != 0;
 }
 
 #else
@@ -44,6 +50,11 @@ std::size_t LiveHeapBytes()
 const char* HeapMeasure()
 {
     return "bytes live from operator new";
+}
+
+bool LeaksFound()
+{
+    return false;
 }
 
 // The library's other forms (arrays, nothrow, sized delete) come through these.

@@ -11,3 +11,6 @@
 std::size_t LiveHeapBytes();
 // Says which of the two counts LiveHeapBytes reads.
 const char* HeapMeasure();
+// Under LeakSanitizer: looks for blocks that nothing points to any more,
+// reports them and returns true if there are any. Otherwise false.
+bool LeaksFound();

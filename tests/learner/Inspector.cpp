@@ -195,6 +195,8 @@ std::string Inspector::CheckInfoWindows(const Moment& moment)
                 return named.name + " has the caption " + Quoted(now.caption) + ", not the title line " +
                        Quoted(image.Line(0));
         }
+        if (made || known == m_infos.end())
+            ++m_tally.infoWindows;
         seen[&info] = now;
     }
     m_infos = std::move(seen);
@@ -294,6 +296,7 @@ std::string Inspector::CheckQuestion(Window& main, const MainView& view)
     m_asked = view.question;
     m_right = right;
     m_wordToMeaning = wordToMeaning;
+    ++m_tally.questions;
     return {};
 }
 
@@ -309,6 +312,7 @@ std::string Inspector::CheckNoQuestion(const MainView& view)
         return "no question from a database with " + std::to_string(image.PairCount()) + " pairs";
     if (view.question != expected)
         return "the question line says " + Quoted(view.question) + " instead of " + Quoted(expected);
+    ++m_tally.noQuestions;
     return {};
 }
 
@@ -329,5 +333,6 @@ std::string Inspector::CheckVerdict(Window& main, const MainView& view)
     const std::string expected = m_wordToMeaning ? m_asked + "\r\n" + m_right : m_right + "\r\n" + m_asked;
     if (view.answer != expected)
         return "the answer box shows " + Quoted(view.answer) + ", not " + Quoted(expected);
+    ++m_tally.verdicts;
     return {};
 }

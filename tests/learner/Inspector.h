@@ -16,6 +16,18 @@
 #include "tests/learner/DatabaseImage.h"
 #include "tests/learner/WatchedFolders.h"
 
+// What the learner met and checked in a run, for its report.
+struct Tally {
+    long questions = 0;      // new questions checked against their file
+    long noQuestions = 0;    // refusals to ask, checked against their file
+    long verdicts = 0;       // new verdicts and answers checked
+    long infoWindows = 0;    // new information windows checked
+    long messageBoxes = 0;
+    long fileDialogs = 0;
+    long modalDialogs = 0;   // About boxes
+    long deepestNesting = 0; // modal boxes open at once
+};
+
 // The modal boxes open at the moment, innermost last.
 enum class BoxKind { MessageBox, FileDialog, Dialog };
 
@@ -36,6 +48,7 @@ public:
     std::string Check(const Moment& moment);
     // Forgets what it saw: a new program starts.
     void Forget();
+    Tally& Counts() { return m_tally; }
 
     // Everything the learner can see of the main window, as one text.
     static std::string Picture(platform::Window& main);
@@ -64,6 +77,7 @@ private:
     const DatabaseImage& Image();
 
     const WatchedFolders& m_folders;
+    Tally m_tally;
     std::optional<MainView> m_last;
     // The question on screen as checked: the asked text, the right option and the direction.
     std::string m_asked;

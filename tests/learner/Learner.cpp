@@ -245,6 +245,14 @@ bool Learner::BoxDone(const Box& box) const
 void Learner::Nest(Box& box)
 {
     m_boxes.push_back(&box);
+    Tally& tally = m_inspector.Counts();
+    tally.deepestNesting = std::max(tally.deepestNesting, static_cast<long>(m_boxes.size()) - 1);
+    if (box.kind == BoxKind::MessageBox)
+        ++tally.messageBoxes;
+    else if (box.kind == BoxKind::FileDialog)
+        ++tally.fileDialogs;
+    else if (m_boxes.size() > 1)
+        ++tally.modalDialogs;
     while (!BoxDone(box)) {
         const std::optional<Action> action = NextAction();
         if (!action)

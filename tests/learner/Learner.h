@@ -46,6 +46,7 @@ public:
     const std::string& Failure() const { return m_failure; }
     long ActionsDone() const { return m_done; }
     long ProgramRuns() const { return m_programRuns; }
+    Tally Counts() { return m_inspector.Counts(); }
 
     void WindowCreated(platform::Window& window) override;
     void WindowDestroyed(platform::Window& window) override;

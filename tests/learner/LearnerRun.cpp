@@ -31,6 +31,7 @@ struct Report {
     long heapMarkActions = 0;
     std::size_t heapAtMark = 0;
     std::size_t heapAtEnd = 0;
+    Tally tally;
 };
 
 void ChildRun(const RunPlan& plan, int logFd, Report& report)
@@ -73,6 +74,7 @@ void ChildRun(const RunPlan& plan, int logFd, Report& report)
     std::strncpy(report.failure, learner.Failure().c_str(), sizeof report.failure - 1);
     report.actionsDone = learner.ActionsDone();
     report.programRuns = learner.ProgramRuns();
+    report.tally = learner.Counts();
 }
 
 bool IsAction(const std::string& line)
@@ -148,6 +150,12 @@ RunOutcome RunLearner(const RunPlan& plan)
             report.failed = true;
             std::snprintf(report.failure, sizeof report.failure, "exception: %s", error.what());
         }
+        // The child ends without the sanitizer's own check at exit.
+        if (!report.failed && LeaksFound()) {
+            report.failed = true;
+            std::snprintf(report.failure, sizeof report.failure, "after action %ld (the end): memory leaked",
+                          report.actionsDone);
+        }
         ::close(logFd);
         const bool sent = ::write(fds[1], &report, sizeof report) == static_cast<ssize_t>(sizeof report);
         ::_exit(sent ? 0 : 3);
@@ -188,6 +196,7 @@ RunOutcome RunLearner(const RunPlan& plan)
         outcome.heapMarkActions = report.heapMarkActions;
         outcome.heapAtMark = report.heapAtMark;
         outcome.heapAtEnd = report.heapAtEnd;
+        outcome.tally = report.tally;
         // Only the actions up to the failing one matter.
         if (report.failed)
             outcome.log.resize(LinesOfActions(outcome.log, report.actionsDone));

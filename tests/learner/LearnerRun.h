@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/learner/Inspector.h"
+
 struct RunPlan {
     std::uint32_t seed = 1;
     long actions = 0;
@@ -30,6 +32,7 @@ struct RunOutcome {
     long heapMarkActions = 0;
     std::size_t heapAtMark = 0;
     std::size_t heapAtEnd = 0;
+    Tally tally;
 };
 
 // Each action must end within this many seconds; only a hang takes so long.

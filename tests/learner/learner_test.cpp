@@ -77,6 +77,11 @@ TEST(Learner, ProgramStaysRightThroughRandomActions)
         ReportFailure(outcome, "seed " + std::to_string(plan.seed));
         return;
     }
+    const Tally& t = outcome.tally;
+    std::printf("learner: checked %ld questions, %ld refusals to ask, %ld verdicts, %ld information windows; "
+                "met %ld message boxes, %ld Open dialogs, %ld About boxes, up to %ld boxes open at once\n",
+                t.questions, t.noQuestions, t.verdicts, t.infoWindows, t.messageBoxes, t.fileDialogs, t.modalDialogs,
+                t.deepestNesting);
     if (plan.heapMark > 0) {
         std::printf("learner: live heap (%s) %zu bytes after %ld actions, %zu bytes after %ld\n", HeapMeasure(),
                     outcome.heapAtMark, outcome.heapMarkActions, outcome.heapAtEnd, outcome.actionsDone);
