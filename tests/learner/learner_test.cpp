@@ -49,6 +49,14 @@ std::string Joined(const std::vector<std::string>& lines)
     return text;
 }
 
+void PrintTally(const Tally& t)
+{
+    std::printf("learner: checked %ld questions, %ld refusals to ask, %ld verdicts, %ld information windows; "
+                "met %ld message boxes, %ld Open dialogs, %ld About boxes, up to %ld boxes open at once\n",
+                t.questions, t.noQuestions, t.verdicts, t.infoWindows, t.messageBoxes, t.fileDialogs, t.modalDialogs,
+                t.deepestNesting);
+}
+
 // On failure: the seed, what failed, and the shortest list that still fails.
 // The whole list goes to a file in the current folder first.
 void ReportFailure(const RunOutcome& outcome, const std::string& origin)
@@ -77,11 +85,7 @@ TEST(Learner, ProgramStaysRightThroughRandomActions)
         ReportFailure(outcome, "seed " + std::to_string(plan.seed));
         return;
     }
-    const Tally& t = outcome.tally;
-    std::printf("learner: checked %ld questions, %ld refusals to ask, %ld verdicts, %ld information windows; "
-                "met %ld message boxes, %ld Open dialogs, %ld About boxes, up to %ld boxes open at once\n",
-                t.questions, t.noQuestions, t.verdicts, t.infoWindows, t.messageBoxes, t.fileDialogs, t.modalDialogs,
-                t.deepestNesting);
+    PrintTally(outcome.tally);
     if (plan.heapMark > 0) {
         std::printf("learner: live heap (%s) %zu bytes after %ld actions, %zu bytes after %ld\n", HeapMeasure(),
                     outcome.heapAtMark, outcome.heapMarkActions, outcome.heapAtEnd, outcome.actionsDone);
@@ -90,24 +94,44 @@ TEST(Learner, ProgramStaysRightThroughRandomActions)
     }
 }
 
-// Action lists that once showed a fault, each replayed from a fresh program.
+// Action lists, one action a line, each replayed from a fresh program: paths
+// that the learner found worth keeping, written so that a reader can follow
+// them. The main window's controls by position: 0 Quit, 2 Word to Meaning,
+// 3 Meaning to Word, 6 to 10 the options, 14 GO!!, 15 Next >>, 17 SAT100,
+// 18 GRE1265.
 struct Replay {
-    const char* fault;
+    const char* path;
     const char* actions;
 };
 
 const Replay kReplays[] = {
-    {"placeholder", "key tab\n"},
+    {"the main window ignores clicks, menus and keys while the no-selection box is open",
+     "click main 17\nclick main 14\nclick main 18\nmenu 32772\nclick main 7\nkey escape\nalt q\n"
+     "sysmenu main 16\nclosebox main\nanswer ok\nclick main 7\nclick main 14\n"},
+    {"F1 in the About box, and the About box ended while the help message is open",
+     "menu 32777\nkey f1\nclick about 3\nkey enter\nanswer ok\nmenu 32777\nclosebox about\n"},
+    {"the database deleted, replaced by a folder and restored between questions",
+     "click main 17\nedit delete\nclick main 15\nedit folder\nclick main 15\nedit restore\nclick main 15\n"
+     "click main 9\nclick main 14\nedit shrink 3\nclick main 15\nedit grow 40\nclick main 15\n"},
+    {"an information window closed while the Open dialog is open, then the dialog cancelled",
+     "menu 32776\nclick main 17\nmenu 32772\nmenu 32771\nclick info:1 0\nkey escape\nanswer cancel\n"
+     "menu 32771\nedit garbage 7\nanswer drill.txt\nedit grow 12\nclick main 15\n"},
+    {"Enter on an option ends the program, and the next program starts closed",
+     "click main 18\nclick main 8\nkey enter\nkey tab\nkey space\nmenu 32772\nclick main 15\n"},
+    {"the direction switched by its button, its menu item and Alt+W around a question",
+     "click main 3\nclick main 17\nmenu 32774\nclick main 6\nclick main 14\nalt w\nkey down\nclick main 15\n"
+     "menu 32775\nkey up\nclick main 10\nclick main 14\n"},
 };
 
-TEST(Learner, ReplaysOfFaultsFound)
+TEST(Learner, ReplaysOfKeptPaths)
 {
     for (const Replay& replay : kReplays) {
-        SCOPED_TRACE(replay.fault);
+        SCOPED_TRACE(replay.path);
         RunPlan plan;
         plan.script = SplitLines(replay.actions);
         const RunOutcome outcome = RunLearner(plan);
         EXPECT_EQ(outcome.kind, RunOutcome::Kind::Passed) << outcome.message;
+        EXPECT_EQ(outcome.actionsDone, static_cast<long>(plan.script.size()));
     }
 }
 
@@ -123,6 +147,7 @@ TEST(Learner, ReplayOfAGivenList)
     plan.script = SplitLines(text.str());
     const RunOutcome outcome = RunLearner(plan);
     std::printf("learner: replayed %ld actions in %.1f s\n", outcome.actionsDone, outcome.seconds);
+    PrintTally(outcome.tally);
     if (outcome.kind != RunOutcome::Kind::Passed)
         ReportFailure(outcome, g_replay);
 }
