@@ -317,6 +317,8 @@ void Learner::RunModalLoop(Window& dialog)
         m_boxes.push_back(&box);
         Inspect("the program started");
         m_boxes.pop_back();
+        if (platform::GetFocus() != dialog.ChildById(IDCANCEL))
+            Fail("after action " + std::to_string(m_done) + " (the program started): the focus is not on Quit");
     } else if (Window* main = FindWindow("main")) {
         box.mainAtBox = Inspector::Picture(*main);
     }
