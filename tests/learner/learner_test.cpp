@@ -4,7 +4,7 @@
 // action. A failure prints the seed and the shortest action list that still
 // fails; such a list, one action a line, replays with
 //     learner_tests --replay=<file>    (or WORDLOOM_LEARNER_REPLAY=<file>)
-// and belongs in the table of replays below once the fault is fixed.
+// and, once the fault is fixed, belongs in the table of kept paths below.
 //
 // The seed and the number of actions come from --seed= and --actions= or
 // from WORDLOOM_LEARNER_SEED and WORDLOOM_LEARNER_ACTIONS.
