@@ -31,7 +31,7 @@ const char* SideAsked(const WordPair& pair, int32_t mode)
 
 CQuizDlg::CQuizDlg(CWnd* pParent) : CDialog(IDD_QUIZ, pParent)
 {
-    m_hIcon = AfxGetApp() ? AfxGetApp()->LoadIcon(IDI_QUIZ) : platform::FindIcon(IDI_QUIZ);
+    m_hIcon = AfxGetApp()->LoadIcon(IDI_QUIZ);
 }
 
 // The icon belongs to the resources, and information windows release themselves.
@@ -312,8 +312,8 @@ void CQuizDlg::OnPaint()
     const int cyIcon = GetSystemMetrics(SM_CYICON);
     RECT rect;
     GetClientRect(&rect);
-    const int x = (rect.Width() - cxIcon + 1) / 2;
-    const int y = (rect.Height() - cyIcon + 1) / 2;
+    const int x = static_cast<int>(rect.right - rect.left - cxIcon + 1) / 2;
+    const int y = static_cast<int>(rect.bottom - rect.top - cyIcon + 1) / 2;
     dc.DrawIcon(x, y, m_hIcon);
 }
 

@@ -4,7 +4,7 @@
 
 #include "platform/framework/CString.h"
 #include "platform/framework/Constants.h"
-#include "platform/model/Host.h"
+#include "platform/framework/FileDialogRequest.h"
 
 class CWnd;
 

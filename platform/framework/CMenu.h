@@ -1,13 +1,14 @@
 #pragma once
 
-// The framework's menu object: a wrapper around one menu of the model.
+// The framework's menu object: a wrapper around one menu handle. The
+// framework keeps one per menu, for as long as the menu lives.
 
 #include "platform/framework/CString.h"
 #include "platform/framework/Types.h"
 
 class CMenu {
 public:
-    explicit CMenu(platform::Menu& menu) : m_hMenu(&menu) {}
+    explicit CMenu(HMENU menu) : m_hMenu(menu) {}
 
     HMENU m_hMenu;
     HMENU GetSafeHmenu() const { return m_hMenu; }

@@ -4,16 +4,30 @@
 #include "platform/framework/Constants.h"
 #include "platform/model/Host.h"
 
-CPaintDC::CPaintDC(CWnd* window)
+namespace platform {
+// A paint context of the model names the window painted on.
+struct DeviceContext {
+    Window* window = nullptr;
+};
+}  // namespace platform
+
+struct CPaintDC::PaintState {
+    platform::DeviceContext context;
+};
+
+CPaintDC::CPaintDC(CWnd* window) : m_state(std::make_unique<PaintState>())
 {
-    m_context.window = window ? window->m_hWnd : nullptr;
+    m_state->context.window = window ? window->m_hWnd : nullptr;
+    m_hDC = &m_state->context;
 }
+
+CPaintDC::~CPaintDC() = default;
 
 BOOL CPaintDC::DrawIcon(int x, int y, HICON icon)
 {
-    if (!m_context.window || !icon)
+    if (!m_state->context.window || !icon)
         return FALSE;
-    platform::CurrentHost().DrawIcon(*m_context.window, x, y, icon);
+    platform::CurrentHost().DrawIcon(*m_state->context.window, x, y, icon);
     return TRUE;
 }
 

@@ -46,37 +46,9 @@ void CWnd::GetWindowText(CString& text) const
     text = m_hWnd ? CString(m_hWnd->Text()) : CString();
 }
 
-CString CWnd::GetWindowText() const
-{
-    CString text;
-    GetWindowText(text);
-    return text;
-}
-
 int CWnd::GetWindowTextLength() const
 {
     return m_hWnd ? static_cast<int>(m_hWnd->Text().size()) : 0;
-}
-
-void CWnd::SetDlgItemText(int id, const char* text)
-{
-    if (CWnd* item = GetDlgItem(id))
-        item->SetWindowText(text);
-}
-
-void CWnd::GetDlgItemText(int id, CString& text) const
-{
-    if (CWnd* item = GetDlgItem(id))
-        item->GetWindowText(text);
-    else
-        text.Empty();
-}
-
-CString CWnd::GetDlgItemText(int id) const
-{
-    CString text;
-    GetDlgItemText(id, text);
-    return text;
 }
 
 CWnd* CWnd::GetDlgItem(int id) const
@@ -168,20 +140,6 @@ UINT CWnd::IsDlgButtonChecked(int id) const
     return button && button->IsCheckable() ? button->Check() : BST_UNCHECKED;
 }
 
-void CWnd::CheckRadioButton(int firstId, int lastId, int checkId)
-{
-    for (int id = firstId; id <= lastId; ++id)
-        CheckDlgButton(id, id == checkId ? BST_CHECKED : BST_UNCHECKED);
-}
-
-int CWnd::GetCheckedRadioButton(int firstId, int lastId) const
-{
-    for (int id = firstId; id <= lastId; ++id)
-        if (IsDlgButtonChecked(id) == BST_CHECKED)
-            return id;
-    return 0;
-}
-
 int CWnd::MessageBox(const char* text, const char* caption, UINT type)
 {
     platform::MessageBoxRequest request;
@@ -207,12 +165,6 @@ CMenu* CWnd::GetSystemMenu(BOOL revert) const
             return nullptr;
     }
     return &m_hWnd->SystemMenu()->Wrapper();
-}
-
-HICON CWnd::SetIcon(HICON icon, BOOL bigIcon)
-{
-    return reinterpret_cast<HICON>(
-        SendMessage(WM_SETICON, bigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(icon)));
 }
 
 HICON CWnd::GetIcon(BOOL bigIcon) const
@@ -261,15 +213,6 @@ BOOL CWnd::DestroyWindow()
     return TRUE;
 }
 
-LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_COMMAND)
-        return OnCommand(wParam, lParam) ? 0 : DefWindowProc(message, wParam, lParam);
-    if (const MessageMapEntry* entry = FindMessageEntry(message))
-        return entry->invoke(*this, wParam, lParam);
-    return DefWindowProc(message, wParam, lParam);
-}
-
 LRESULT CWnd::Default()
 {
     const platform::CurrentMessage& current = platform::CurrentlyHandledMessage();
@@ -281,24 +224,3 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return m_hWnd ? platform::DefWindowProc(*m_hWnd, message, wParam, lParam) : 0;
 }
 
-BOOL CWnd::OnCommand(WPARAM wParam, LPARAM)
-{
-    const UINT id = LOWORD(wParam);
-    const UINT code = HIWORD(wParam);
-    if (OnCmdMsg(id, code))
-        return TRUE;
-    // What a window's own map leaves goes to the application last.
-    CWinApp* app = AfxGetApp();
-    return app && app->OnCmdMsg(id, code);
-}
-
-const MessageMap* CWnd::GetMessageMap() const
-{
-    return GetThisMessageMap();
-}
-
-const MessageMap* CWnd::GetThisMessageMap()
-{
-    static const MessageMap map(CCmdTarget::GetThisMessageMap());
-    return &map;
-}

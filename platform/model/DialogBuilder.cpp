@@ -38,7 +38,11 @@ std::unique_ptr<Window> BuildControl(const ControlTemplate& c, const BaseUnits& 
     auto control = std::make_unique<Window>(c.windowClass, c.id, c.style | WS_CHILD, c.exStyle, c.text);
     const RECT dlu{c.x, c.y, c.x + c.cx, c.y + c.cy};
     control->SetDialogUnitRect(dlu);
-    control->SetRect(DialogUnitsToPixels(dlu, units));
+    // The dialog manager scales a control's position and its size each on
+    // its own, so the right edge is x plus the scaled width, which may differ
+    // by a pixel from the scaled edge x + cx.
+    const RECT scaled = DialogUnitsToPixels(RECT{c.x, c.y, c.cx, c.cy}, units);
+    control->SetRect(RECT{scaled.left, scaled.top, scaled.left + scaled.right, scaled.top + scaled.bottom});
     control->SetImageId(c.imageId);
     return control;
 }

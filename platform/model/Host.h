@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/framework/FileDialogRequest.h"
 #include "platform/model/Resources.h"
 #include "platform/framework/Types.h"
 #include "platform/model/Window.h"
@@ -22,20 +23,6 @@ constexpr int SmallIconSize = 16;
 struct BaseUnits {
     int x = 6;
     int y = 13;
-};
-
-struct FileFilter {
-    std::string name;     // "Text Database (*.txt)"
-    std::string pattern;  // "*.txt"; several patterns are separated by ';'
-};
-
-struct FileDialogRequest {
-    bool openDialog = true;
-    std::string defaultExtension;  // As the caller gave it, e.g. ".txt".
-    std::string fileName;
-    DWORD flags = 0;
-    std::string filterSpec;        // The caller's "name|pattern|...||" text.
-    std::vector<FileFilter> filters;
 };
 
 struct MessageBoxRequest {

@@ -33,7 +33,7 @@ Menu::~Menu() = default;
 CMenu& Menu::Wrapper()
 {
     if (!m_wrapper)
-        m_wrapper = std::make_unique<CMenu>(*this);
+        m_wrapper = std::make_unique<CMenu>(this);
     return *m_wrapper;
 }
 

@@ -33,16 +33,16 @@ void QuizTest::SetUp()
     DatabasePath.clear();
     g_clock = 1000;
     SetRandomClock(&FixedClock);
-    platform::Headless().Reset();
+    QuizTestHost::Start();
     ASSERT_TRUE(dlg.Create(IDD_QUIZ));
 }
 
 void QuizTest::TearDown()
 {
     dlg.DestroyWindow();
-    EXPECT_TRUE(platform::TopLevelWindows().empty()) << "the main window takes its information windows with it";
+    EXPECT_TRUE(QuizTestHost::TopLevelDialogs().empty()) << "the main window takes its information windows with it";
     SetRandomClock(nullptr);
-    platform::Headless().Reset();
+    QuizTestHost::Stop();
 }
 
 std::string QuizTest::Database(const std::string& name, const std::string& title, int pairs)
@@ -57,6 +57,17 @@ void QuizTest::Command(UINT id)
     dlg.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
 }
 
+void QuizTest::Click(int id)
+{
+    dlg.GetDlgItem(id)->SendMessage(BM_CLICK);
+}
+
+int QuizTest::FocusId() const
+{
+    const CWnd* focus = CWnd::GetFocus();
+    return focus ? focus->GetDlgCtrlID() : 0;
+}
+
 std::vector<std::string> QuizTest::Options() const
 {
     std::vector<std::string> texts;
@@ -65,12 +76,13 @@ std::vector<std::string> QuizTest::Options() const
     return texts;
 }
 
-std::vector<platform::Window*> QuizTest::InfoWindows() const
+std::vector<CWnd*> QuizTest::InfoWindows() const
 {
-    std::vector<platform::Window*> windows;
-    for (platform::Window* w : platform::TopLevelWindows())
-        if (w->Id() == static_cast<int>(IDD_INFO))
-            windows.push_back(w);
+    // An information window is the one dialog with the information text.
+    std::vector<CWnd*> windows;
+    for (CWnd* window : QuizTestHost::TopLevelDialogs())
+        if (window->GetDlgItem(IDC_INFO_TEXT))
+            windows.push_back(window);
     return windows;
 }
 

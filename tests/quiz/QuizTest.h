@@ -1,8 +1,9 @@
 #pragma once
 
-// A quiz window built modeless on the headless host, over databases written
-// into a temporary folder that is also the current directory while a test
-// runs (the preloaded databases are opened by relative names).
+// A quiz window built modeless, over databases written into a temporary
+// folder that is also the current directory while a test runs (the
+// preloaded databases are opened by relative names). The fixture uses the
+// framework's calls only, so the same tests run on every version of it.
 
 #include <gtest/gtest.h>
 
@@ -11,13 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "QuizTestHost.h"
 #include "database/database.h"
 #include "database/random_clock.h"
-#include "platform/model/DialogManager.h"
 #include "platform/framework/Framework.h"
-#include "platform/headless/HeadlessHost.h"
-#include "platform/model/Menu.h"
-#include "platform/model/Window.h"
 #include "quiz/QuizDlg.h"
 #include "resources/resource.h"
 #include "tests/support/TemporaryCurrentFolder.h"
@@ -49,6 +47,8 @@ protected:
 
     // Sends a menu command or button click, as the dialog's map receives it.
     void Command(UINT id);
+    // A click on the button, as the learner makes it.
+    void Click(int id);
     CString Text(int id) const { return dlg.GetDlgItemText(id); }
     CString Caption() const { return dlg.GetWindowText(); }
     bool Visible(int id) const { return dlg.GetDlgItem(id)->IsWindowVisible(); }
@@ -56,9 +56,10 @@ protected:
     bool Checked(int id) const { return dlg.IsDlgButtonChecked(id) == BST_CHECKED; }
     UINT MenuState(UINT command) const { return dlg.GetMenu()->GetMenuState(command, MF_BYCOMMAND); }
     std::vector<std::string> Options() const;
+    // The identifier of the control with the focus, or 0.
+    int FocusId() const;
     // The information windows that exist now, oldest first.
-    std::vector<platform::Window*> InfoWindows() const;
-    platform::HeadlessHost& host() { return platform::Headless(); }
+    std::vector<CWnd*> InfoWindows() const;
 
     TemporaryCurrentFolder workFolder{"wordloom-quiz"};
     const std::filesystem::path& folder = workFolder.Path();

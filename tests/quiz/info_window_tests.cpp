@@ -1,8 +1,11 @@
-// The information window, and how the quiz window behaves when a database
-// cannot give a question.
+// The information window and texts shown literally, driven through the
+// model's dialog manager: keys, clicks and the close box.
 
 #include "QuizTest.h"
 
+#include "platform/headless/HeadlessHost.h"
+#include "platform/model/DialogManager.h"
+#include "platform/model/Window.h"
 #include "windows/UsageText.h"
 
 namespace quiz_test {
@@ -16,6 +19,11 @@ std::vector<std::string> Lines(const std::string& text)
         lines.push_back(text.substr(start, at - start));
     lines.push_back(text.substr(start));
     return lines;
+}
+
+platform::HeadlessHost& host()
+{
+    return platform::Headless();
 }
 
 std::string InfoText(platform::Window& info)
@@ -46,7 +54,7 @@ TEST_F(InfoWindowTest, ShowsTheTitleAsCaptionAndTheFirstNineteenLines)
         WriteFile(folder / c.name, c.bytes);
         host().QueueFileChoice((folder / c.name).string());
         Command(ID_FILE_OPEN_DATABASE);
-        platform::Window& info = *InfoWindows().back();
+        platform::Window& info = *InfoWindows().back()->m_hWnd;
         EXPECT_EQ(info.Text(), c.lines[0]);
         std::string expected;
         for (const std::string& line : c.lines)
@@ -64,7 +72,7 @@ TEST_F(InfoWindowTest, HowToUseShowsTheUsageTextWithOrWithoutADatabase)
 {
     Command(ID_HELP_HOW_TO_USE);
     ASSERT_EQ(InfoWindows().size(), 1u);
-    platform::Window& help = *InfoWindows()[0];
+    platform::Window& help = *InfoWindows()[0]->m_hWnd;
     EXPECT_EQ(help.Text(), "How do I use this program?");
     const std::string text = InfoText(help);
     EXPECT_EQ(text, UsageText().str());
@@ -83,7 +91,7 @@ TEST_F(InfoWindowTest, HowToUseShowsTheUsageTextWithOrWithoutADatabase)
     Command(IDC_SAT100);
     Command(ID_HELP_HOW_TO_USE);
     EXPECT_EQ(InfoWindows().size(), 3u);
-    EXPECT_EQ(InfoWindows().back()->Text(), "How do I use this program?");
+    EXPECT_EQ(InfoWindows().back()->GetWindowText(), "How do I use this program?");
 }
 
 TEST_F(InfoWindowTest, AHiddenInformationWindowIsReleased)
@@ -92,7 +100,7 @@ TEST_F(InfoWindowTest, AHiddenInformationWindowIsReleased)
     for (int i = 0; i < 1000; ++i) {
         Command(IDC_SAT100);
         ASSERT_EQ(InfoWindows().size(), 1u);
-        platform::Window& info = *InfoWindows()[0];
+        platform::Window& info = *InfoWindows()[0]->m_hWnd;
         // OK, Enter and Escape all end it; the object goes with its window.
         switch (i % 3) {
         case 0:
@@ -112,8 +120,8 @@ TEST_F(InfoWindowTest, AHiddenInformationWindowIsReleased)
     // The newest window released, the next one is made and released as usual.
     Command(ID_HELP_HOW_TO_USE);
     Command(ID_HELP_HOW_TO_USE);
-    platform::PressKey(*InfoWindows()[1], platform::Key::Escape);
-    platform::PressKey(*InfoWindows()[0], platform::Key::Escape);
+    platform::PressKey(*InfoWindows()[1]->m_hWnd, platform::Key::Escape);
+    platform::PressKey(*InfoWindows()[0]->m_hWnd, platform::Key::Escape);
     Command(ID_HELP_HOW_TO_USE);
     EXPECT_EQ(InfoWindows().size(), 1u);
 }
@@ -121,73 +129,13 @@ TEST_F(InfoWindowTest, AHiddenInformationWindowIsReleased)
 TEST_F(InfoWindowTest, AnInformationWindowHasNoCloseBox)
 {
     Command(ID_HELP_HOW_TO_USE);
-    EXPECT_FALSE(platform::PressCloseBox(*InfoWindows()[0]));
+    EXPECT_FALSE(platform::PressCloseBox(*InfoWindows()[0]->m_hWnd));
     EXPECT_EQ(InfoWindows().size(), 1u);
 }
 
-using NoQuestionTest = QuizTest;
+using LiteralTextTest = QuizTest;
 
-TEST_F(NoQuestionTest, ADatabaseWithTooFewPairsSaysSoUntilItIsFixed)
-{
-    const std::string path = Database("SAT100.TXT", "Tiny", 10);
-    Command(IDC_SAT100);
-    dlg.CheckDlgButton(IDC_OPTION1 + dlg.GetCorrectSlot() - 1, BST_CHECKED);
-    Command(IDC_GO);
-    const CString verdict = Text(IDC_RESULT);
-    const CString answer = Text(IDC_ANSWER);
-
-    Database("SAT100.TXT", "Tiny", 4);  // Edited down to four pairs.
-    dlg.CheckDlgButton(IDC_OPTION3, BST_CHECKED);
-    Command(IDC_NEXT);
-    EXPECT_EQ(Text(IDC_QUESTION), "This database holds fewer than five word pairs.");
-    for (int id = IDC_OPTION1; id <= IDC_OPTION5; ++id) {
-        EXPECT_FALSE(Visible(id)) << id;
-        EXPECT_FALSE(Checked(id)) << id;
-    }
-    EXPECT_FALSE(Enabled(IDC_GO)) << "nothing stale can be judged";
-    EXPECT_TRUE(Enabled(IDC_NEXT));
-    EXPECT_EQ(Text(IDC_RESULT), verdict);
-    EXPECT_EQ(Text(IDC_ANSWER), answer);
-
-    Database("SAT100.TXT", "Tiny", 5);  // Fixed in an editor.
-    Command(IDC_NEXT);
-    EXPECT_EQ(Text(IDC_QUESTION).str().front(), 'w');
-    for (int id = IDC_OPTION1; id <= IDC_OPTION5; ++id)
-        EXPECT_TRUE(Visible(id)) << id;
-    EXPECT_TRUE(Enabled(IDC_GO));
-}
-
-TEST_F(NoQuestionTest, OpeningAFileThatCannotBeDrawnFromSaysWhy)
-{
-    std::filesystem::create_directory(folder / "GRE.TXT");  // A folder, not a file.
-    WriteFile(folder / "SAT100.TXT", "Only a title\r\n");
-    struct Case {
-        UINT command;
-        const char* question;
-        const char* caption;
-    };
-    const Case cases[] = {
-        {IDC_SAT100, "This database holds fewer than five word pairs.", "Wordloom 1.0 - [Only a title]"},
-        {IDC_GRE1265, "This database cannot be read.", "Wordloom 1.0 - []"},
-    };
-    for (const Case& c : cases) {
-        Command(c.command);
-        EXPECT_EQ(Text(IDC_QUESTION), c.question);
-        EXPECT_EQ(Caption(), c.caption);
-        EXPECT_FALSE(Enabled(IDC_GO));
-        EXPECT_TRUE(Enabled(IDC_NEXT));
-        EXPECT_FALSE(Visible(IDC_OPTION1));
-        EXPECT_EQ(MenuState(ID_FILE_CLOSE_DATABASE), MF_ENABLED) << "the database is open all the same";
-    }
-    EXPECT_FALSE(std::filesystem::exists(folder / "missing.txt"));
-    host().QueueFileChoice((folder / "missing.txt").string());
-    Command(ID_FILE_CLOSE_DATABASE);
-    Command(ID_FILE_OPEN_DATABASE);
-    EXPECT_EQ(Text(IDC_QUESTION), "This database cannot be read.");
-    EXPECT_FALSE(std::filesystem::exists(folder / "missing.txt")) << "opening never creates a file";
-}
-
-TEST_F(NoQuestionTest, DatabaseTextsAreShownExactlyAsStored)
+TEST_F(LiteralTextTest, DatabaseTextsAreShownExactlyAsStored)
 {
     std::vector<Pair> pairs = NumberedPairs(6);
     for (Pair& p : pairs) {

@@ -1,5 +1,6 @@
 // The quiz window: its start-up state, opening and closing databases, the
-// direction of the drill, asking and judging questions.
+// direction of the drill, asking and judging questions. These tests use the
+// framework's calls only and run on every version of it.
 
 #include "QuizTest.h"
 
@@ -54,21 +55,15 @@ TEST_F(QuizWindowTest, StartsClosedWithWordToMeaningMarked)
     EXPECT_EQ(MenuState(ID_SET_MEANING_TO_WORD), 0u);
     EXPECT_TRUE(Checked(IDC_WORD_TO_MEANING));
     EXPECT_FALSE(Checked(IDC_MEANING_TO_WORD));
-    EXPECT_EQ(platform::GetFocus(), dlg.GetDlgItem(IDCANCEL)->m_hWnd) << "the focus starts on Quit";
+    EXPECT_EQ(FocusId(), IDCANCEL) << "the focus starts on Quit";
     EXPECT_TRUE(InfoWindows().empty());
 }
 
 TEST_F(QuizWindowTest, OpeningAChosenFileShowsItsTitleIntroductionAndAQuestion)
 {
     const std::string path = Database("verbs.txt", "French verbs", 8);
-    host().QueueFileChoice(path);
+    QuizTestHost::ChooseFile(path);
     Command(ID_FILE_OPEN_DATABASE);
-
-    const platform::FileDialogRequest& shown = host().FileDialogs().at(0);
-    EXPECT_TRUE(shown.openDialog);
-    EXPECT_EQ(shown.defaultExtension, ".txt");
-    EXPECT_EQ(shown.flags, static_cast<DWORD>(OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT));
-    EXPECT_EQ(shown.filterSpec, "Text Database (*.txt)|*.txt|All Files (*.*)|*.*||");
 
     EXPECT_EQ(DatabasePath, path);
     EXPECT_EQ(Caption(), "Wordloom 1.0 - [French verbs]");
@@ -85,13 +80,13 @@ TEST_F(QuizWindowTest, OpeningAChosenFileShowsItsTitleIntroductionAndAQuestion)
     EXPECT_EQ(Options()[q.slot - 1], M(q.index[0]));
     EXPECT_EQ(dlg.GetCorrectSlot(), q.slot);
     ASSERT_EQ(InfoWindows().size(), 1u);
-    EXPECT_EQ(InfoWindows()[0]->Text(), "French verbs");
+    EXPECT_EQ(InfoWindows()[0]->GetWindowText(), "French verbs");
 }
 
 TEST_F(QuizWindowTest, CancellingTheOpenDialogChangesNothing)
 {
     DatabasePath = "earlier.txt";
-    host().QueueFileCancel();
+    QuizTestHost::CancelFile();
     Command(ID_FILE_OPEN_DATABASE);
     EXPECT_EQ(DatabasePath, "");
     EXPECT_EQ(Caption(), "Wordloom 1.0");
@@ -174,8 +169,12 @@ TEST_F(QuizWindowTest, TheDirectionChangesTheMarksAtOnceAndTheQuestionAtTheNextN
         Command(c.command);
         EXPECT_EQ(Checked(IDC_MEANING_TO_WORD), c.meaningToWord) << c.command;
         EXPECT_EQ(Checked(IDC_WORD_TO_MEANING), !c.meaningToWord) << c.command;
-        EXPECT_EQ(MenuState(ID_SET_MEANING_TO_WORD), c.meaningToWord ? MF_CHECKED | MFT_RADIOCHECK : 0u);
-        EXPECT_EQ(MenuState(ID_SET_WORD_TO_MEANING), c.meaningToWord ? 0u : MF_CHECKED | MFT_RADIOCHECK);
+        // The other item loses its mark; whether it keeps the radio type
+        // differs between window systems (see model_only_tests.cpp).
+        const UINT marked = c.meaningToWord ? ID_SET_MEANING_TO_WORD : ID_SET_WORD_TO_MEANING;
+        const UINT unmarked = c.meaningToWord ? ID_SET_WORD_TO_MEANING : ID_SET_MEANING_TO_WORD;
+        EXPECT_EQ(MenuState(marked), static_cast<UINT>(MF_CHECKED | MFT_RADIOCHECK)) << c.command;
+        EXPECT_EQ(MenuState(unmarked) & MF_CHECKED, 0u) << c.command;
         EXPECT_EQ(Text(IDC_QUESTION), question) << "the question on screen stays";
         EXPECT_EQ(Options(), options);
     }
@@ -208,11 +207,10 @@ TEST_F(QuizWindowTest, GoWithoutASelectionWarnsAndChangesNothing)
     Command(IDC_SAT100);
     const CString question = Text(IDC_QUESTION);
     Command(IDC_GO);
-    ASSERT_EQ(host().MessageBoxes().size(), 1u);
-    const platform::MessageBoxRequest& box = host().MessageBoxes()[0];
+    ASSERT_EQ(QuizTestHost::MessageBoxes().size(), 1u);
+    const MessageBoxSeen box = QuizTestHost::MessageBoxes()[0];
     EXPECT_EQ(box.text, "You must make a selection before checking the answer");
     EXPECT_EQ(box.caption, "Sorry!");
-    EXPECT_EQ(box.type, 0x30u);
     EXPECT_EQ(box.owner, dlg.m_hWnd);
     EXPECT_EQ(Text(IDC_RESULT), "Don't know.");
     EXPECT_EQ(Text(IDC_ANSWER), "");
@@ -228,12 +226,12 @@ TEST_F(QuizWindowTest, GoJudgesTheSelectionOfTheMomentAndShowsTheWholePair)
     const std::string word = Text(IDC_QUESTION).str();
     const std::string pair = word + "\r\nm" + word.substr(1);
 
-    platform::Click(*dlg.GetDlgItem(IDC_OPTION1 + wrong - 1)->m_hWnd);
+    Click(IDC_OPTION1 + wrong - 1);
     Command(IDC_GO);
     EXPECT_EQ(Text(IDC_RESULT), "No! Correct answer is:");
     EXPECT_EQ(Text(IDC_ANSWER), pair);
 
-    platform::Click(*dlg.GetDlgItem(IDC_OPTION1 + right - 1)->m_hWnd);
+    Click(IDC_OPTION1 + right - 1);
     EXPECT_FALSE(Checked(IDC_OPTION1 + wrong - 1)) << "the options are one radio group";
     Command(IDC_GO);
     EXPECT_EQ(Text(IDC_RESULT), "YES! You got it!");

@@ -1,0 +1,201 @@
+#include "platform/framework/CWnd.h"
+
+#include <cctype>
+#include <cstring>
+#include <vector>
+
+#include "platform/framework/CMenu.h"
+#include "platform/framework/CWinApp.h"
+#include "platform/win32/HandleMap.h"
+#include "platform/win32/LiteralText.h"
+#include "platform/win32/ModalLoop.h"
+#include "platform/win32/WindowProcedures.h"
+
+using platform::win32::HandleMap;
+
+CWnd::~CWnd()
+{
+    if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == this)
+        app->m_pMainWnd = nullptr;
+    const platform::win32::WindowRecord* record = HandleMap::Find(m_hWnd);
+    if (!m_hWnd || !record || record->attached != this) {
+        m_hWnd = nullptr;
+        return;
+    }
+    // A dialog object takes its window with it; a control member only lets go.
+    const HWND window = m_hWnd;
+    HandleMap::Detach(*this);
+    if (!(GetWindowLongPtrA(window, GWL_STYLE) & WS_CHILD))
+        ::DestroyWindow(window);
+}
+
+CWnd* CWnd::FromHandle(HWND hWnd)
+{
+    return HandleMap::Object(hWnd);
+}
+
+void CWnd::SetWindowText(const char* text)
+{
+    if (!m_hWnd)
+        return;
+    const std::string shown = platform::win32::ShowsTextLiterally(m_hWnd)
+                                  ? platform::win32::DoubleAmpersands(text ? text : "")
+                                  : std::string(text ? text : "");
+    ::SetWindowTextA(m_hWnd, shown.c_str());
+}
+
+void CWnd::GetWindowText(CString& text) const
+{
+    if (!m_hWnd) {
+        text.Empty();
+        return;
+    }
+    std::vector<char> buffer(static_cast<std::size_t>(::GetWindowTextLengthA(m_hWnd)) + 1);
+    const int length = ::GetWindowTextA(m_hWnd, buffer.data(), static_cast<int>(buffer.size()));
+    std::string shown(buffer.data(), static_cast<std::size_t>(length));
+    text = platform::win32::ShowsTextLiterally(m_hWnd) ? platform::win32::UndoubleAmpersands(shown) : shown;
+}
+
+int CWnd::GetWindowTextLength() const
+{
+    return GetWindowText().GetLength();
+}
+
+CWnd* CWnd::GetDlgItem(int id) const
+{
+    return m_hWnd ? FromHandle(::GetDlgItem(m_hWnd, id)) : nullptr;
+}
+
+int CWnd::GetDlgCtrlID() const
+{
+    return m_hWnd ? ::GetDlgCtrlID(m_hWnd) : 0;
+}
+
+CWnd* CWnd::GetParent() const
+{
+    return m_hWnd ? FromHandle(::GetParent(m_hWnd)) : nullptr;
+}
+
+DWORD CWnd::GetStyle() const
+{
+    return m_hWnd ? static_cast<DWORD>(GetWindowLongPtrA(m_hWnd, GWL_STYLE)) : 0;
+}
+
+DWORD CWnd::GetExStyle() const
+{
+    return m_hWnd ? static_cast<DWORD>(GetWindowLongPtrA(m_hWnd, GWL_EXSTYLE)) : 0;
+}
+
+BOOL CWnd::ShowWindow(int showCommand)
+{
+    return m_hWnd ? ::ShowWindow(m_hWnd, showCommand) : FALSE;
+}
+
+BOOL CWnd::IsWindowVisible() const
+{
+    return m_hWnd && ::IsWindowVisible(m_hWnd);
+}
+
+BOOL CWnd::EnableWindow(BOOL enable)
+{
+    return m_hWnd ? ::EnableWindow(m_hWnd, enable) : FALSE;
+}
+
+BOOL CWnd::IsWindowEnabled() const
+{
+    return m_hWnd && ::IsWindowEnabled(m_hWnd);
+}
+
+void CWnd::CheckDlgButton(int id, UINT check)
+{
+    if (m_hWnd)
+        ::CheckDlgButton(m_hWnd, id, check);
+}
+
+UINT CWnd::IsDlgButtonChecked(int id) const
+{
+    return m_hWnd ? ::IsDlgButtonChecked(m_hWnd, id) : BST_UNCHECKED;
+}
+
+int CWnd::MessageBox(const char* text, const char* caption, UINT type)
+{
+    const HWND owner = m_hWnd ? GetAncestor(m_hWnd, GA_ROOT) : nullptr;
+    return ::MessageBoxA(owner, text ? text : "", caption, type);
+}
+
+CMenu* CWnd::GetMenu() const
+{
+    return m_hWnd ? HandleMap::Menu(::GetMenu(m_hWnd), m_hWnd) : nullptr;
+}
+
+CMenu* CWnd::GetSystemMenu(BOOL revert) const
+{
+    return m_hWnd ? HandleMap::Menu(::GetSystemMenu(m_hWnd, revert), m_hWnd) : nullptr;
+}
+
+HICON CWnd::GetIcon(BOOL bigIcon) const
+{
+    return m_hWnd ? reinterpret_cast<HICON>(::SendMessageA(m_hWnd, WM_GETICON, bigIcon ? ICON_BIG : ICON_SMALL, 0))
+                  : nullptr;
+}
+
+BOOL CWnd::IsIconic() const
+{
+    return m_hWnd && ::IsIconic(m_hWnd);
+}
+
+void CWnd::GetClientRect(RECT* rect) const
+{
+    if (!m_hWnd || !::GetClientRect(m_hWnd, rect))
+        *rect = RECT{};
+}
+
+void CWnd::GetWindowRect(RECT* rect) const
+{
+    if (!m_hWnd || !::GetWindowRect(m_hWnd, rect))
+        *rect = RECT{};
+}
+
+CWnd* CWnd::SetFocus()
+{
+    return FromHandle(m_hWnd ? ::SetFocus(m_hWnd) : nullptr);
+}
+
+CWnd* CWnd::GetFocus()
+{
+    return FromHandle(::GetFocus());
+}
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return m_hWnd ? ::SendMessageA(m_hWnd, message, wParam, lParam) : 0;
+}
+
+BOOL CWnd::DestroyWindow()
+{
+    return m_hWnd ? ::DestroyWindow(m_hWnd) : FALSE;
+}
+
+LRESULT CWnd::Default()
+{
+    const platform::win32::CurrentMessage& current = platform::win32::CurrentlyHandledMessage();
+    return DefWindowProc(current.message, current.wParam, current.lParam);
+}
+
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!m_hWnd)
+        return 0;
+    // F1 asks for help: the application's Help command, through the main window.
+    if (message == WM_HELP) {
+        const CWinApp* app = AfxGetApp();
+        if (app && app->m_pMainWnd && app->m_pMainWnd->m_hWnd) {
+            app->m_pMainWnd->SendMessage(WM_COMMAND, MAKEWPARAM(ID_HELP, 0), 0);
+            return TRUE;
+        }
+    }
+    const platform::win32::WindowRecord* record = HandleMap::Find(m_hWnd);
+    if (record && record->original)
+        return ::CallWindowProcA(record->original, m_hWnd, message, wParam, lParam);
+    return ::DefWindowProcA(m_hWnd, message, wParam, lParam);
+}

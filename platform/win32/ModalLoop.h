@@ -1,0 +1,34 @@
+#pragma once
+
+// The message loop of a modal dialog run, and the owner such a run disables.
+
+#include "platform/framework/Types.h"
+
+namespace platform::win32 {
+
+// The owner of a modal run: the top-level window of the parent, or else the
+// application's main window (never the dialog itself).
+HWND ModalOwner(HWND parent, HWND self = nullptr);
+
+// Gets and delivers messages until the dialog's run has ended or the dialog
+// is gone. Keys go to the dialog manager of the dialog they are meant for,
+// so modeless dialogs keep their keyboard handling while a modal one runs.
+// A WM_QUIT ends the loop and is posted again for the loop outside.
+void RunModalLoop(HWND dialog);
+
+// Disables a window for the life of this object, if it was enabled.
+class OwnerDisabler {
+public:
+    explicit OwnerDisabler(HWND owner);
+    ~OwnerDisabler();
+    OwnerDisabler(const OwnerDisabler&) = delete;
+    OwnerDisabler& operator=(const OwnerDisabler&) = delete;
+    // Gives the owner back now, before the dialog's window goes, so that
+    // the owner becomes the active window again.
+    void Release();
+
+private:
+    HWND m_owner = nullptr;
+};
+
+}  // namespace platform::win32

@@ -1,0 +1,90 @@
+#include "platform/win32/WindowProcedures.h"
+
+#include <vector>
+
+#include "platform/framework/CDialog.h"
+#include "platform/win32/HandleMap.h"
+
+namespace platform::win32 {
+
+namespace {
+
+std::vector<CurrentMessage>& MessageStack()
+{
+    static std::vector<CurrentMessage> stack;
+    return stack;
+}
+
+// Keeps the message on the stack while an object handles it.
+class Handling {
+public:
+    Handling(UINT message, WPARAM wParam, LPARAM lParam) { MessageStack().push_back({message, wParam, lParam}); }
+    ~Handling() { MessageStack().pop_back(); }
+    Handling(const Handling&) = delete;
+    Handling& operator=(const Handling&) = delete;
+};
+
+// The framework centres a modal dialog on the owner it disables, unless the
+// template asks the system to centre it in the work area (DS_CENTER).
+void CentreOnOwner(HWND dialog, HWND owner)
+{
+    if (!owner || (GetWindowLongPtrA(dialog, GWL_STYLE) & DS_CENTER))
+        return;
+    RECT around;
+    RECT self;
+    GetWindowRect(owner, &around);
+    GetWindowRect(dialog, &self);
+    const int width = self.right - self.left;
+    const int height = self.bottom - self.top;
+    SetWindowPos(dialog, nullptr, around.left + (around.right - around.left - width) / 2,
+                 around.top + (around.bottom - around.top - height) / 2, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The window procedure of a window whose object the framework attached.
+LRESULT CALLBACK ObjectWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    WindowRecord* record = HandleMap::Find(hWnd);
+    CWnd* object = record ? record->attached : nullptr;
+    if (!object) {
+        const WNDPROC original = record ? record->original : nullptr;
+        return original ? ::CallWindowProcA(original, hWnd, message, wParam, lParam)
+                        : ::DefWindowProcA(hWnd, message, wParam, lParam);
+    }
+    LRESULT result;
+    {
+        Handling handling(message, wParam, lParam);
+        result = object->WindowProc(message, wParam, lParam);
+    }
+    if (message == WM_NCDESTROY) {
+        // The window is gone: the object lets go of it, and may now delete itself.
+        HandleMap::ForgetTree(hWnd);
+        object->PostNcDestroy();
+    }
+    return result;
+}
+
+}  // namespace
+
+INT_PTR CALLBACK DialogProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != WM_INITDIALOG)
+        return FALSE;
+    const DialogStart& start = *reinterpret_cast<const DialogStart*>(lParam);
+    WindowRecord& record = HandleMap::Attach(hWnd, *start.dialog);
+    record.modal = start.modal;
+    if (start.modal)
+        CentreOnOwner(hWnd, GetWindow(hWnd, GW_OWNER));
+    record.original =
+        reinterpret_cast<WNDPROC>(SetWindowLongPtrA(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ObjectWindowProc)));
+    Handling handling(message, wParam, lParam);
+    return static_cast<CWnd*>(start.dialog)->WindowProc(WM_INITDIALOG, wParam, reinterpret_cast<LPARAM>(start.dialog));
+}
+
+const CurrentMessage& CurrentlyHandledMessage()
+{
+    static const CurrentMessage none;
+    return MessageStack().empty() ? none : MessageStack().back();
+}
+
+}  // namespace platform::win32

@@ -1,0 +1,38 @@
+#pragma once
+
+// What the quiz-window tests need of the framework version under test beyond
+// the framework's own calls: answering the desktop's Open dialog and message
+// boxes, and listing the program's top-level windows. One implementation
+// per version: QuizTestHost_model.cpp (the headless host) and
+// QuizTestHost_win32.cpp (real windows under Win32).
+
+#include <string>
+#include <vector>
+
+#include "platform/framework/Framework.h"
+
+namespace quiz_test {
+
+// A message box the program showed; the test host answered it with OK.
+struct MessageBoxSeen {
+    std::string text;
+    std::string caption;
+    HWND owner = nullptr;
+};
+
+class QuizTestHost {
+public:
+    // Forgets every queued answer and every record; starts answering.
+    static void Start();
+    static void Stop();
+
+    // The next Open dialog chooses this path, or is cancelled.
+    static void ChooseFile(const std::string& path);
+    static void CancelFile();
+
+    static std::vector<MessageBoxSeen> MessageBoxes();
+    // The program's top-level dialogs that exist now, oldest first.
+    static std::vector<CWnd*> TopLevelDialogs();
+};
+
+}  // namespace quiz_test
