@@ -1,0 +1,371 @@
+// Installs Wordloom silently, checks what the setup put where, uninstalls it
+// silently through the command its Add/Remove Programs entry records, and
+// checks that everything it put there is gone.
+//
+//   wordloom_installer_test SETUP.EXE WLOOM.EXE DATA_FOLDER
+//
+// It changes the machine it runs on (Program Files, the all-users Start menu,
+// HKLM), so it runs only inside a Wine prefix and skips itself elsewhere.
+
+#include <windows.h>
+#include <shlobj.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ShellLinkFile.h"
+
+namespace {
+
+constexpr int kSkipped = 77;
+const wchar_t kUninstallKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Wordloom";
+// The setup and the uninstaller normally finish in seconds; past this they
+// are taken to be waiting for a window that silent mode should not show.
+constexpr DWORD kGiveUpMilliseconds = 5 * 60 * 1000;
+
+int g_failures = 0;
+
+void Check(bool ok, const std::wstring& what)
+{
+    if (!ok) {
+        ++g_failures;
+        std::fwprintf(stderr, L"FAILED: %ls\n", what.c_str());
+    }
+}
+
+bool RunningUnderWine()
+{
+    HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version");
+}
+
+std::wstring KnownFolder(REFKNOWNFOLDERID id)
+{
+    PWSTR path = nullptr;
+    std::wstring result;
+    if (SUCCEEDED(SHGetKnownFolderPath(id, 0, nullptr, &path)))
+        result = path;
+    CoTaskMemFree(path);
+    return result;
+}
+
+bool SamePath(std::wstring a, std::wstring b)
+{
+    for (std::wstring* path : {&a, &b})
+        while (path->size() > 3 && path->back() == L'\\')
+            path->pop_back();
+    return CompareStringOrdinal(a.c_str(), -1, b.c_str(), -1, TRUE) == CSTR_EQUAL;
+}
+
+bool IsFile(const std::wstring& path)
+{
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+std::optional<std::vector<unsigned char>> ReadAll(const std::wstring& path)
+{
+    std::ifstream in(path.c_str(), std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
+}
+
+// The names in a folder, without "." and "..".
+std::vector<std::wstring> FolderContents(const std::wstring& folder)
+{
+    std::vector<std::wstring> names;
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return names;
+    do {
+        if (std::wstring(found.cFileName) != L"." && std::wstring(found.cFileName) != L"..")
+            names.push_back(found.cFileName);
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    return names;
+}
+
+std::optional<std::wstring> UninstallValue(const wchar_t* name)
+{
+    wchar_t value[MAX_PATH * 2];
+    DWORD size = sizeof value;
+    if (RegGetValueW(HKEY_LOCAL_MACHINE, kUninstallKey, name, RRF_RT_REG_SZ | RRF_SUBKEY_WOW6464KEY, nullptr, value,
+                     &size) != ERROR_SUCCESS)
+        return std::nullopt;
+    return std::wstring(value);
+}
+
+bool UninstallKeyExists()
+{
+    HKEY key;
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kUninstallKey, 0, KEY_READ | KEY_WOW64_64KEY, &key) != ERROR_SUCCESS)
+        return false;
+    RegCloseKey(key);
+    return true;
+}
+
+bool HasEnded(HANDLE process) { return WaitForSingleObject(process, 0) == WAIT_OBJECT_0; }
+
+// True for a running process whose program lives in the Windows folder. The
+// system may start such a program from a process (the desktop shell, for
+// one), and it lives on after that process has ended.
+bool IsWindowsProgram(HANDLE process)
+{
+    wchar_t image[MAX_PATH * 2];
+    DWORD length = MAX_PATH * 2;
+    wchar_t windows[MAX_PATH];
+    const UINT windowsLength = GetSystemWindowsDirectoryW(windows, MAX_PATH);
+    if (!QueryFullProcessImageNameW(process, 0, image, &length) || windowsLength == 0 || windowsLength >= MAX_PATH)
+        return false;
+    const std::wstring folder = std::wstring(windows, windowsLength) + L"\\";
+    const int prefix = static_cast<int>(folder.size());
+    return length > folder.size() &&
+           CompareStringOrdinal(image, prefix, folder.c_str(), prefix, TRUE) == CSTR_EQUAL;
+}
+
+// How often the processes of a job are looked at again while nothing new
+// happens: one may have been too young to name its program the last time.
+constexpr DWORD kRecheckMilliseconds = 20;
+
+// Runs a command line and waits until the process it starts, and every
+// process started from it, has ended: an uninstaller hands its work to a
+// copy of itself in the temporary folder and returns at once. The processes
+// share a job, whose completion port names each one as it starts; Windows
+// programs started along the way that live on are not waited for.
+// Returns the first process's exit code, or nothing when it could not run or
+// did not finish.
+std::optional<DWORD> RunAndWaitForAll(std::wstring commandLine)
+{
+    HANDLE job = CreateJobObjectW(nullptr, nullptr);
+    HANDLE port = CreateIoCompletionPort(INVALID_HANDLE_VALUE, nullptr, 0, 1);
+    JOBOBJECT_ASSOCIATE_COMPLETION_PORT association{job, port};
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!job || !port ||
+        !SetInformationJobObject(job, JobObjectAssociateCompletionPortInformation, &association, sizeof association) ||
+        !CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr, nullptr,
+                        &startup, &process)) {
+        std::fwprintf(stderr, L"cannot run %ls (error %lu)\n", commandLine.c_str(), GetLastError());
+        if (job)
+            CloseHandle(job);
+        if (port)
+            CloseHandle(port);
+        return std::nullopt;
+    }
+
+    std::vector<HANDLE> started{process.hProcess};
+    bool finished = false;
+    if (AssignProcessToJobObject(job, process.hProcess) && ResumeThread(process.hThread) != static_cast<DWORD>(-1)) {
+        const ULONGLONG giveUp = GetTickCount64() + kGiveUpMilliseconds;
+        for (;;) {
+            DWORD message = 0;
+            ULONG_PTR key = 0;
+            LPOVERLAPPED detail = nullptr;
+            if (!GetQueuedCompletionStatus(port, &message, &key, &detail, kRecheckMilliseconds)) {
+                // No news, so every process of the job is in the list: a process
+                // is announced before the one that started it can end.
+                if (GetLastError() != WAIT_TIMEOUT || GetTickCount64() >= giveUp)
+                    break;
+                finished = std::all_of(started.begin(), started.end(),
+                                       [](HANDLE p) { return HasEnded(p) || IsWindowsProgram(p); });
+                if (finished)
+                    break;
+                continue;
+            }
+            if (key != reinterpret_cast<ULONG_PTR>(job))
+                continue;
+            if (message == JOB_OBJECT_MSG_ACTIVE_PROCESS_ZERO) {
+                finished = true;
+                break;
+            }
+            if (message == JOB_OBJECT_MSG_NEW_PROCESS) {
+                const auto id = static_cast<DWORD>(reinterpret_cast<ULONG_PTR>(detail));
+                if (HANDLE child = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id))
+                    started.push_back(child);
+            }
+        }
+    } else {
+        std::fwprintf(stderr, L"cannot follow %ls in a job (error %lu)\n", commandLine.c_str(), GetLastError());
+    }
+
+    std::optional<DWORD> exitCode;
+    DWORD code = 0;
+    if (finished && HasEnded(process.hProcess) && GetExitCodeProcess(process.hProcess, &code))
+        exitCode = code;
+    if (!finished) {
+        std::fwprintf(stderr, L"%ls did not finish\n", commandLine.c_str());
+        TerminateJobObject(job, 1);
+    }
+    CloseHandle(process.hThread);
+    for (HANDLE p : started)
+        CloseHandle(p);
+    CloseHandle(port);
+    CloseHandle(job);
+    return exitCode;
+}
+
+struct Scenario {
+    const wchar_t* name;
+    std::wstring folder;       // where the setup should install
+    bool chooseFolder;         // pass the folder with /D=, as a learner choosing it would
+    const wchar_t* ownFile;    // a file of the learner's own put into the folder, or null
+};
+
+struct Sources {
+    std::wstring program;
+    std::wstring dataFolder;
+};
+
+void CheckInstalled(const Scenario& scenario, const Sources& sources, const std::wstring& shortcut)
+{
+    const std::wstring& folder = scenario.folder;
+    const struct {
+        const wchar_t* installed;
+        std::wstring source;
+    } files[] = {
+        {L"WLOOM.EXE", sources.program},
+        {L"SAT100.TXT", sources.dataFolder + L"\\SAT100.TXT"},
+        {L"GRE.TXT", sources.dataFolder + L"\\GRE.TXT"},
+    };
+    for (const auto& file : files) {
+        const auto installed = ReadAll(folder + L"\\" + file.installed);
+        const auto source = ReadAll(file.source);
+        Check(source.has_value(), L"source " + file.source + L" readable");
+        Check(installed.has_value(), folder + L"\\" + file.installed + L" installed");
+        Check(installed && source && *installed == *source,
+              folder + L"\\" + file.installed + L" has the same bytes as " + file.source);
+    }
+    Check(IsFile(folder + L"\\uninstall.exe"), folder + L"\\uninstall.exe installed");
+
+    const auto link = ReadAll(shortcut);
+    Check(link.has_value(), L"shortcut " + shortcut + L" created");
+    if (link) {
+        const ShellLinkFile parsed(*link);
+        Check(parsed.IsValid(), L"shortcut " + shortcut + L" parses: " + parsed.Error());
+        Check(SamePath(parsed.TargetPath(), folder + L"\\WLOOM.EXE"),
+              L"shortcut starts " + folder + L"\\WLOOM.EXE, not '" + parsed.TargetPath() + L"'");
+        Check(SamePath(parsed.WorkingFolder(), folder),
+              L"shortcut starts in " + folder + L", not '" + parsed.WorkingFolder() + L"'");
+        Check(parsed.Arguments().empty(), L"shortcut passes no arguments, not '" + parsed.Arguments() + L"'");
+    }
+
+    const std::wstring uninstaller = L"\"" + folder + L"\\uninstall.exe\"";
+    const struct {
+        const wchar_t* name;
+        std::wstring expected;
+    } values[] = {
+        {L"DisplayName", L"Wordloom"},
+        {L"InstallLocation", folder},
+        {L"UninstallString", uninstaller},
+        {L"QuietUninstallString", uninstaller + L" /S"},
+    };
+    for (const auto& value : values) {
+        const auto found = UninstallValue(value.name);
+        Check(found && SamePath(*found, value.expected), std::wstring(L"uninstall entry ") + value.name + L" is '" +
+                                                             value.expected + L"', not '" + found.value_or(L"") +
+                                                             L"'");
+    }
+}
+
+void CheckRemoved(const Scenario& scenario, const std::wstring& shortcut)
+{
+    const std::wstring& folder = scenario.folder;
+    for (const wchar_t* name : {L"WLOOM.EXE", L"SAT100.TXT", L"GRE.TXT", L"uninstall.exe"})
+        Check(!Exists(folder + L"\\" + name), folder + L"\\" + name + L" removed");
+    if (scenario.ownFile) {
+        const auto left = FolderContents(folder);
+        Check(left.size() == 1 && left[0] == scenario.ownFile,
+              folder + L" kept, holding only the learner's " + scenario.ownFile);
+    } else {
+        Check(!Exists(folder), folder + L" removed");
+    }
+    Check(!Exists(shortcut), L"shortcut " + shortcut + L" removed");
+    Check(!UninstallKeyExists(), std::wstring(L"uninstall entry HKLM\\") + kUninstallKey + L" removed");
+}
+
+void RunScenario(const Scenario& scenario, const Sources& sources, const std::wstring& setup,
+                 const std::wstring& shortcut)
+{
+    std::wprintf(L"%ls: %ls\n", scenario.name, scenario.folder.c_str());
+    const int failuresBefore = g_failures;
+    // /D= must come last and takes the rest of the line, spaces included, unquoted.
+    std::wstring install = L"\"" + setup + L"\" /S";
+    if (scenario.chooseFolder)
+        install += L" /D=" + scenario.folder;
+    const auto installed = RunAndWaitForAll(install);
+    Check(installed == DWORD{0}, L"silent setup ends with exit code 0");
+    CheckInstalled(scenario, sources, shortcut);
+
+    if (scenario.ownFile)
+        Check(CloseHandle(CreateFileW((scenario.folder + L"\\" + scenario.ownFile).c_str(), GENERIC_WRITE, 0, nullptr,
+                                      CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr)),
+              std::wstring(L"learner's file ") + scenario.ownFile + L" created");
+
+    // Uninstall as Add/Remove Programs would, through the entry's own command.
+    const auto command = UninstallValue(L"QuietUninstallString");
+    if (command) {
+        Check(RunAndWaitForAll(*command) == DWORD{0}, L"silent uninstall ends with exit code 0");
+        CheckRemoved(scenario, shortcut);
+    }
+    if (scenario.ownFile) {
+        DeleteFileW((scenario.folder + L"\\" + scenario.ownFile).c_str());
+        RemoveDirectoryW(scenario.folder.c_str());
+    }
+    std::wprintf(L"  %ls\n", g_failures == failuresBefore ? L"ok" : L"failed");
+}
+
+std::wstring TemporaryFolder()
+{
+    wchar_t path[MAX_PATH + 1];
+    const DWORD length = GetTempPathW(MAX_PATH + 1, path);
+    return std::wstring(path, length);
+}
+
+} // namespace
+
+int main()
+{
+    // Unbuffered, so that a run stopped from outside still shows how far it got.
+    setvbuf(stdout, nullptr, _IONBF, 0);
+    setvbuf(stderr, nullptr, _IONBF, 0);
+    int argc = 0;
+    wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
+    if (argc != 4) {
+        std::fwprintf(stderr, L"usage: wordloom_installer_test SETUP.EXE WLOOM.EXE DATA_FOLDER\n");
+        return 2;
+    }
+    const std::wstring setup = argv[1];
+    const Sources sources{argv[2], argv[3]};
+    LocalFree(argv);
+    if (!RunningUnderWine()) {
+        std::wprintf(L"skipped: this test installs for the whole machine, so it runs only in a Wine prefix\n");
+        return kSkipped;
+    }
+
+    const std::wstring shortcut = KnownFolder(FOLDERID_CommonPrograms) + L"\\Wordloom.lnk";
+    const std::wstring defaultFolder = KnownFolder(FOLDERID_ProgramFiles) + L"\\Wordloom";
+
+    // A run that was stopped half-way may have left an install behind.
+    if (IsFile(defaultFolder + L"\\uninstall.exe"))
+        RunAndWaitForAll(L"\"" + defaultFolder + L"\\uninstall.exe\" /S");
+
+    const Scenario scenarios[] = {
+        {L"default folder", defaultFolder, false, nullptr},
+        {L"chosen folder with spaces, holding a list of the learner's own",
+         TemporaryFolder() + L"Wordloom test " + std::to_wstring(GetCurrentProcessId()) + L" word lists", true,
+         L"MINE.TXT"},
+    };
+    for (const Scenario& scenario : scenarios)
+        RunScenario(scenario, sources, setup, shortcut);
+    return g_failures == 0 ? 0 : 1;
+}
