@@ -170,8 +170,16 @@ int main()
         std::wprintf(L"%-8ls median %7.1f ms   min %7.1f ms   max %7.1f ms\n", target.label,
                      Median(target.milliseconds), *least, *most);
     }
+    // On a busy machine the pairwise ratio is the steadier figure: the two
+    // starts of a pair ran one after the other, under the same load.
+    std::vector<double> pairRatios;
+    for (std::size_t i = 0; i < targets[0].milliseconds.size(); ++i)
+        pairRatios.push_back(targets[1].milliseconds[i] / targets[0].milliseconds[i]);
     const double ratio = Median(targets[1].milliseconds) / Median(targets[0].milliseconds);
-    std::wprintf(L"program / floor, medians: %.2f (goal: at most %.2f, %ls)\n", ratio, kGoalRatio,
-                 ratio <= kGoalRatio ? L"met" : L"missed");
+    std::wprintf(L"program / floor: %.2f of medians, %.2f of minimums, %.2f median of the runs' pairs\n", ratio,
+                 *std::min_element(targets[1].milliseconds.begin(), targets[1].milliseconds.end()) /
+                     *std::min_element(targets[0].milliseconds.begin(), targets[0].milliseconds.end()),
+                 Median(pairRatios));
+    std::wprintf(L"goal, medians at most %.2f: %ls\n", kGoalRatio, ratio <= kGoalRatio ? L"met" : L"missed");
     return 0;
 }
