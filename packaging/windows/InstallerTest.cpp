@@ -115,21 +115,30 @@ bool UninstallKeyExists()
 
 bool HasEnded(HANDLE process) { return WaitForSingleObject(process, 0) == WAIT_OBJECT_0; }
 
-// True for a running process whose program lives in the Windows folder. The
-// system may start such a program from a process (the desktop shell, for
-// one), and it lives on after that process has ended.
-bool IsWindowsProgram(HANDLE process)
+// The path of a process's program, when the process got far enough to have one.
+std::optional<std::wstring> ProgramPath(HANDLE process)
 {
     wchar_t image[MAX_PATH * 2];
     DWORD length = MAX_PATH * 2;
+    if (!QueryFullProcessImageNameW(process, 0, image, &length))
+        return std::nullopt;
+    return std::wstring(image, length);
+}
+
+// True for a process whose program lives in the Windows folder. The system
+// may start such a program from a process (the desktop shell, for one), and
+// it lives on after that process has ended.
+bool IsWindowsProgram(HANDLE process)
+{
     wchar_t windows[MAX_PATH];
     const UINT windowsLength = GetSystemWindowsDirectoryW(windows, MAX_PATH);
-    if (!QueryFullProcessImageNameW(process, 0, image, &length) || windowsLength == 0 || windowsLength >= MAX_PATH)
+    const auto path = ProgramPath(process);
+    if (!path || windowsLength == 0 || windowsLength >= MAX_PATH)
         return false;
     const std::wstring folder = std::wstring(windows, windowsLength) + L"\\";
     const int prefix = static_cast<int>(folder.size());
-    return length > folder.size() &&
-           CompareStringOrdinal(image, prefix, folder.c_str(), prefix, TRUE) == CSTR_EQUAL;
+    return path->size() > folder.size() &&
+           CompareStringOrdinal(path->c_str(), prefix, folder.c_str(), prefix, TRUE) == CSTR_EQUAL;
 }
 
 // How often the processes of a job are looked at again while nothing new
@@ -141,8 +150,8 @@ constexpr DWORD kRecheckMilliseconds = 20;
 // copy of itself in the temporary folder and returns at once. The processes
 // share a job, whose completion port names each one as it starts; Windows
 // programs started along the way that live on are not waited for.
-// Returns the first process's exit code, or nothing when it could not run or
-// did not finish.
+// Returns 0 when every one of those processes ended with 0, else the first
+// other exit code; nothing when the command could not run or did not finish.
 std::optional<DWORD> RunAndWaitForAll(std::wstring commandLine)
 {
     HANDLE job = CreateJobObjectW(nullptr, nullptr);
@@ -199,10 +208,17 @@ std::optional<DWORD> RunAndWaitForAll(std::wstring commandLine)
     }
 
     std::optional<DWORD> exitCode;
-    DWORD code = 0;
-    if (finished && HasEnded(process.hProcess) && GetExitCodeProcess(process.hProcess, &code))
-        exitCode = code;
-    if (!finished) {
+    if (finished) {
+        exitCode = 0;
+        // Only the command's own programs answer for the result; a process
+        // that never got as far as having a program did no work of its own.
+        for (HANDLE p : started) {
+            DWORD code = 0;
+            if (*exitCode == 0 && HasEnded(p) && ProgramPath(p) && !IsWindowsProgram(p) &&
+                GetExitCodeProcess(p, &code))
+                exitCode = code;
+        }
+    } else {
         std::fwprintf(stderr, L"%ls did not finish\n", commandLine.c_str());
         TerminateJobObject(job, 1);
     }
@@ -219,6 +235,7 @@ struct Scenario {
     std::wstring folder;       // where the setup should install
     bool chooseFolder;         // pass the folder with /D=, as a learner choosing it would
     const wchar_t* ownFile;    // a file of the learner's own put into the folder, or null
+    bool firstWhileRunning;    // setup and uninstaller are first tried while the program runs
 };
 
 struct Sources {
@@ -293,6 +310,32 @@ void CheckRemoved(const Scenario& scenario, const std::wstring& shortcut)
     Check(!UninstallKeyExists(), std::wstring(L"uninstall entry HKLM\\") + kUninstallKey + L" removed");
 }
 
+// A running program can be neither replaced nor removed: the setup and the
+// uninstaller must both stop with an error before changing anything.
+void CheckRefusedWhileRunning(const Scenario& scenario, const Sources& sources, const std::wstring& shortcut,
+                              const std::wstring& install, const std::wstring& uninstall)
+{
+    const std::wstring program = scenario.folder + L"\\WLOOM.EXE";
+    std::wstring commandLine = L"\"" + program + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION running{};
+    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        scenario.folder.c_str(), &startup, &running)) {
+        Check(false, L"installed " + program + L" starts");
+        return;
+    }
+    const auto setupResult = RunAndWaitForAll(install);
+    Check(setupResult && *setupResult != 0, L"setup fails while " + program + L" runs");
+    const auto uninstallResult = RunAndWaitForAll(uninstall);
+    Check(uninstallResult && *uninstallResult != 0, L"uninstaller fails while " + program + L" runs");
+    CheckInstalled(scenario, sources, shortcut);
+    TerminateProcess(running.hProcess, 0);
+    WaitForSingleObject(running.hProcess, INFINITE);
+    CloseHandle(running.hThread);
+    CloseHandle(running.hProcess);
+}
+
 void RunScenario(const Scenario& scenario, const Sources& sources, const std::wstring& setup,
                  const std::wstring& shortcut)
 {
@@ -313,6 +356,8 @@ void RunScenario(const Scenario& scenario, const Sources& sources, const std::ws
 
     // Uninstall as Add/Remove Programs would, through the entry's own command.
     const auto command = UninstallValue(L"QuietUninstallString");
+    if (command && scenario.firstWhileRunning)
+        CheckRefusedWhileRunning(scenario, sources, shortcut, install, *command);
     if (command) {
         Check(RunAndWaitForAll(*command) == DWORD{0}, L"silent uninstall ends with exit code 0");
         CheckRemoved(scenario, shortcut);
@@ -360,10 +405,11 @@ int main()
         RunAndWaitForAll(L"\"" + defaultFolder + L"\\uninstall.exe\" /S");
 
     const Scenario scenarios[] = {
-        {L"default folder", defaultFolder, false, nullptr},
+        {L"default folder", defaultFolder, false, nullptr, false},
         {L"chosen folder with spaces, holding a list of the learner's own",
          TemporaryFolder() + L"Wordloom test " + std::to_wstring(GetCurrentProcessId()) + L" word lists", true,
-         L"MINE.TXT"},
+         L"MINE.TXT", false},
+        {L"default folder, first setup and uninstall while the program runs", defaultFolder, false, nullptr, true},
     };
     for (const Scenario& scenario : scenarios)
         RunScenario(scenario, sources, setup, shortcut);

@@ -54,7 +54,29 @@ Function un.onInit
   !insertmacro PerMachine
 FunctionEnd
 
+; A running WLOOM.EXE can be neither replaced nor removed, and going on would
+; leave a folder half old and half new, or half removed with its entry under
+; Add/Remove Programs gone. Windows refuses to open a running program's file
+; for writing, so such an open tells. Mode "a" neither truncates nor writes.
+; Stops the setup (exit code 2) before anything is changed.
+!macro DefineStopIfRunning PREFIX
+Function ${PREFIX}StopIfRunning
+  IfFileExists "$INSTDIR\WLOOM.EXE" 0 done
+  ClearErrors
+  FileOpen $0 "$INSTDIR\WLOOM.EXE" a
+  IfErrors 0 close
+    MessageBox MB_OK|MB_ICONSTOP "Wordloom is running. Close it, then try again." /SD IDOK
+    Abort
+  close:
+  FileClose $0
+  done:
+FunctionEnd
+!macroend
+!insertmacro DefineStopIfRunning ""
+!insertmacro DefineStopIfRunning "un."
+
 Section "Wordloom"
+  Call StopIfRunning
   SetOutPath "$INSTDIR"
   File "/oname=WLOOM.EXE" "${PROGRAM}"
   File "/oname=SAT100.TXT" "${DATA_DIR}/SAT100.TXT"
@@ -82,6 +104,7 @@ SectionEnd
 ; and so that a folder chosen by mistake, such as Program Files itself, is
 ; never emptied.
 Section "Uninstall"
+  Call un.StopIfRunning
   Delete "$SMPROGRAMS\Wordloom.lnk"
   Delete "$INSTDIR\WLOOM.EXE"
   Delete "$INSTDIR\SAT100.TXT"
