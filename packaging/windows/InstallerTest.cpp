@@ -1,6 +1,9 @@
 // Installs Wordloom silently, checks what the setup put where, uninstalls it
 // silently through the command its Add/Remove Programs entry records, and
-// checks that everything it put there is gone.
+// checks that everything it put there is gone: into the default folder, into
+// a folder given on the command line that also holds a file of the learner's
+// own (which must stay), and once with the program running at the first try
+// (which must change nothing).
 //
 //   wordloom_installer_test SETUP.EXE WLOOM.EXE DATA_FOLDER
 //
@@ -10,7 +13,6 @@
 #include <windows.h>
 #include <shlobj.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -18,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "RunAndWaitForAll.h"
 #include "ShellLinkFile.h"
 
 namespace {
@@ -113,129 +116,18 @@ bool UninstallKeyExists()
     return true;
 }
 
-bool HasEnded(HANDLE process) { return WaitForSingleObject(process, 0) == WAIT_OBJECT_0; }
-
-// The path of a process's program, when the process got far enough to have one.
-std::optional<std::wstring> ProgramPath(HANDLE process)
-{
-    wchar_t image[MAX_PATH * 2];
-    DWORD length = MAX_PATH * 2;
-    if (!QueryFullProcessImageNameW(process, 0, image, &length))
-        return std::nullopt;
-    return std::wstring(image, length);
-}
-
-// True for a process whose program lives in the Windows folder. The system
-// may start such a program from a process (the desktop shell, for one), and
-// it lives on after that process has ended.
-bool IsWindowsProgram(HANDLE process)
-{
-    wchar_t windows[MAX_PATH];
-    const UINT windowsLength = GetSystemWindowsDirectoryW(windows, MAX_PATH);
-    const auto path = ProgramPath(process);
-    if (!path || windowsLength == 0 || windowsLength >= MAX_PATH)
-        return false;
-    const std::wstring folder = std::wstring(windows, windowsLength) + L"\\";
-    const int prefix = static_cast<int>(folder.size());
-    return path->size() > folder.size() &&
-           CompareStringOrdinal(path->c_str(), prefix, folder.c_str(), prefix, TRUE) == CSTR_EQUAL;
-}
-
-// How often the processes of a job are looked at again while nothing new
-// happens: one may have been too young to name its program the last time.
-constexpr DWORD kRecheckMilliseconds = 20;
-
-// Runs a command line and waits until the process it starts, and every
-// process started from it, has ended: an uninstaller hands its work to a
-// copy of itself in the temporary folder and returns at once. The processes
-// share a job, whose completion port names each one as it starts; Windows
-// programs started along the way that live on are not waited for.
-// Returns 0 when every one of those processes ended with 0, else the first
-// other exit code; nothing when the command could not run or did not finish.
-std::optional<DWORD> RunAndWaitForAll(std::wstring commandLine)
-{
-    HANDLE job = CreateJobObjectW(nullptr, nullptr);
-    HANDLE port = CreateIoCompletionPort(INVALID_HANDLE_VALUE, nullptr, 0, 1);
-    JOBOBJECT_ASSOCIATE_COMPLETION_PORT association{job, port};
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    if (!job || !port ||
-        !SetInformationJobObject(job, JobObjectAssociateCompletionPortInformation, &association, sizeof association) ||
-        !CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr, nullptr,
-                        &startup, &process)) {
-        std::fwprintf(stderr, L"cannot run %ls (error %lu)\n", commandLine.c_str(), GetLastError());
-        if (job)
-            CloseHandle(job);
-        if (port)
-            CloseHandle(port);
-        return std::nullopt;
-    }
-
-    std::vector<HANDLE> started{process.hProcess};
-    bool finished = false;
-    if (AssignProcessToJobObject(job, process.hProcess) && ResumeThread(process.hThread) != static_cast<DWORD>(-1)) {
-        const ULONGLONG giveUp = GetTickCount64() + kGiveUpMilliseconds;
-        for (;;) {
-            DWORD message = 0;
-            ULONG_PTR key = 0;
-            LPOVERLAPPED detail = nullptr;
-            if (!GetQueuedCompletionStatus(port, &message, &key, &detail, kRecheckMilliseconds)) {
-                // No news, so every process of the job is in the list: a process
-                // is announced before the one that started it can end.
-                if (GetLastError() != WAIT_TIMEOUT || GetTickCount64() >= giveUp)
-                    break;
-                finished = std::all_of(started.begin(), started.end(),
-                                       [](HANDLE p) { return HasEnded(p) || IsWindowsProgram(p); });
-                if (finished)
-                    break;
-                continue;
-            }
-            if (key != reinterpret_cast<ULONG_PTR>(job))
-                continue;
-            if (message == JOB_OBJECT_MSG_ACTIVE_PROCESS_ZERO) {
-                finished = true;
-                break;
-            }
-            if (message == JOB_OBJECT_MSG_NEW_PROCESS) {
-                const auto id = static_cast<DWORD>(reinterpret_cast<ULONG_PTR>(detail));
-                if (HANDLE child = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id))
-                    started.push_back(child);
-            }
-        }
-    } else {
-        std::fwprintf(stderr, L"cannot follow %ls in a job (error %lu)\n", commandLine.c_str(), GetLastError());
-    }
-
-    std::optional<DWORD> exitCode;
-    if (finished) {
-        exitCode = 0;
-        // Only the command's own programs answer for the result; a process
-        // that never got as far as having a program did no work of its own.
-        for (HANDLE p : started) {
-            DWORD code = 0;
-            if (*exitCode == 0 && HasEnded(p) && ProgramPath(p) && !IsWindowsProgram(p) &&
-                GetExitCodeProcess(p, &code))
-                exitCode = code;
-        }
-    } else {
-        std::fwprintf(stderr, L"%ls did not finish\n", commandLine.c_str());
-        TerminateJobObject(job, 1);
-    }
-    CloseHandle(process.hThread);
-    for (HANDLE p : started)
-        CloseHandle(p);
-    CloseHandle(port);
-    CloseHandle(job);
-    return exitCode;
-}
+// Whether the setup is told the folder (with /D=, as when the learner picks
+// one) or installs into its default.
+enum class FolderChoice { Default, Given };
+// Whether setup and uninstaller are first tried while the program runs.
+enum class FirstTry { ProgramClosed, ProgramRunning };
 
 struct Scenario {
     const wchar_t* name;
     std::wstring folder;       // where the setup should install
-    bool chooseFolder;         // pass the folder with /D=, as a learner choosing it would
+    FolderChoice choice;
     const wchar_t* ownFile;    // a file of the learner's own put into the folder, or null
-    bool firstWhileRunning;    // setup and uninstaller are first tried while the program runs
+    FirstTry firstTry;
 };
 
 struct Sources {
@@ -276,21 +168,23 @@ void CheckInstalled(const Scenario& scenario, const Sources& sources, const std:
         Check(parsed.Arguments().empty(), L"shortcut passes no arguments, not '" + parsed.Arguments() + L"'");
     }
 
+    // Paths compare as Windows compares them, without regard to case.
     const std::wstring uninstaller = L"\"" + folder + L"\\uninstall.exe\"";
     const struct {
         const wchar_t* name;
         std::wstring expected;
+        bool (*same)(std::wstring, std::wstring);
     } values[] = {
-        {L"DisplayName", L"Wordloom"},
-        {L"InstallLocation", folder},
-        {L"UninstallString", uninstaller},
-        {L"QuietUninstallString", uninstaller + L" /S"},
+        {L"DisplayName", L"Wordloom", [](std::wstring a, std::wstring b) { return a == b; }},
+        {L"InstallLocation", folder, SamePath},
+        {L"UninstallString", uninstaller, SamePath},
+        {L"QuietUninstallString", uninstaller + L" /S", SamePath},
     };
     for (const auto& value : values) {
         const auto found = UninstallValue(value.name);
-        Check(found && SamePath(*found, value.expected), std::wstring(L"uninstall entry ") + value.name + L" is '" +
-                                                             value.expected + L"', not '" + found.value_or(L"") +
-                                                             L"'");
+        Check(found && value.same(*found, value.expected), std::wstring(L"uninstall entry ") + value.name +
+                                                               L" is '" + value.expected + L"', not '" +
+                                                               found.value_or(L"") + L"'");
     }
 }
 
@@ -325,9 +219,9 @@ void CheckRefusedWhileRunning(const Scenario& scenario, const Sources& sources, 
         Check(false, L"installed " + program + L" starts");
         return;
     }
-    const auto setupResult = RunAndWaitForAll(install);
+    const auto setupResult = RunAndWaitForAll(install, kGiveUpMilliseconds);
     Check(setupResult && *setupResult != 0, L"setup fails while " + program + L" runs");
-    const auto uninstallResult = RunAndWaitForAll(uninstall);
+    const auto uninstallResult = RunAndWaitForAll(uninstall, kGiveUpMilliseconds);
     Check(uninstallResult && *uninstallResult != 0, L"uninstaller fails while " + program + L" runs");
     CheckInstalled(scenario, sources, shortcut);
     TerminateProcess(running.hProcess, 0);
@@ -343,9 +237,9 @@ void RunScenario(const Scenario& scenario, const Sources& sources, const std::ws
     const int failuresBefore = g_failures;
     // /D= must come last and takes the rest of the line, spaces included, unquoted.
     std::wstring install = L"\"" + setup + L"\" /S";
-    if (scenario.chooseFolder)
+    if (scenario.choice == FolderChoice::Given)
         install += L" /D=" + scenario.folder;
-    const auto installed = RunAndWaitForAll(install);
+    const auto installed = RunAndWaitForAll(install, kGiveUpMilliseconds);
     Check(installed == DWORD{0}, L"silent setup ends with exit code 0");
     CheckInstalled(scenario, sources, shortcut);
 
@@ -356,10 +250,10 @@ void RunScenario(const Scenario& scenario, const Sources& sources, const std::ws
 
     // Uninstall as Add/Remove Programs would, through the entry's own command.
     const auto command = UninstallValue(L"QuietUninstallString");
-    if (command && scenario.firstWhileRunning)
+    if (command && scenario.firstTry == FirstTry::ProgramRunning)
         CheckRefusedWhileRunning(scenario, sources, shortcut, install, *command);
     if (command) {
-        Check(RunAndWaitForAll(*command) == DWORD{0}, L"silent uninstall ends with exit code 0");
+        Check(RunAndWaitForAll(*command, kGiveUpMilliseconds) == DWORD{0}, L"silent uninstall ends with exit code 0");
         CheckRemoved(scenario, shortcut);
     }
     if (scenario.ownFile) {
@@ -402,14 +296,15 @@ int main()
 
     // A run that was stopped half-way may have left an install behind.
     if (IsFile(defaultFolder + L"\\uninstall.exe"))
-        RunAndWaitForAll(L"\"" + defaultFolder + L"\\uninstall.exe\" /S");
+        RunAndWaitForAll(L"\"" + defaultFolder + L"\\uninstall.exe\" /S", kGiveUpMilliseconds);
 
     const Scenario scenarios[] = {
-        {L"default folder", defaultFolder, false, nullptr, false},
+        {L"default folder", defaultFolder, FolderChoice::Default, nullptr, FirstTry::ProgramClosed},
         {L"chosen folder with spaces, holding a list of the learner's own",
-         TemporaryFolder() + L"Wordloom test " + std::to_wstring(GetCurrentProcessId()) + L" word lists", true,
-         L"MINE.TXT", false},
-        {L"default folder, first setup and uninstall while the program runs", defaultFolder, false, nullptr, true},
+         TemporaryFolder() + L"Wordloom test " + std::to_wstring(GetCurrentProcessId()) + L" word lists",
+         FolderChoice::Given, L"MINE.TXT", FirstTry::ProgramClosed},
+        {L"default folder, first setup and uninstall while the program runs", defaultFolder, FolderChoice::Default,
+         nullptr, FirstTry::ProgramRunning},
     };
     for (const Scenario& scenario : scenarios)
         RunScenario(scenario, sources, setup, shortcut);
