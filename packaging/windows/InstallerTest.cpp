@@ -219,6 +219,10 @@ void CheckRefusedWhileRunning(const Scenario& scenario, const Sources& sources, 
         Check(false, L"installed " + program + L" starts");
         return;
     }
+    // It needs nothing beside it that the setup did not install.
+    Check(WaitForInputIdle(running.hProcess, kGiveUpMilliseconds) == 0 &&
+              WaitForSingleObject(running.hProcess, 0) == WAIT_TIMEOUT,
+          L"installed " + program + L" starts and waits for the learner");
     const auto setupResult = RunAndWaitForAll(install, kGiveUpMilliseconds);
     Check(setupResult && *setupResult != 0, L"setup fails while " + program + L" runs");
     const auto uninstallResult = RunAndWaitForAll(uninstall, kGiveUpMilliseconds);
