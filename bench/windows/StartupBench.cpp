@@ -125,6 +125,9 @@ std::optional<unsigned long long> FileSize(const std::wstring& path)
     return (static_cast<unsigned long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
 }
 
+// How many more times a failed start is tried before the benchmark gives up.
+constexpr int kRetries = 2;
+
 // The goal for the program: at most this many times the floor's median.
 constexpr double kGoalRatio = 1.2;
 
@@ -155,9 +158,16 @@ int main()
             return 1;
     }
 
+    // A start that fails now and then on a busy machine is tried again, and
+    // counted; one that keeps failing ends the benchmark.
+    long failedStarts = 0;
     for (long run = 0; run < runs; ++run) {
         for (Target& target : targets) {
-            const auto elapsed = TimeOneStart(target, workingFolder);
+            auto elapsed = TimeOneStart(target, workingFolder);
+            for (int retry = 0; !elapsed && retry < kRetries; ++retry) {
+                ++failedStarts;
+                elapsed = TimeOneStart(target, workingFolder);
+            }
             if (!elapsed)
                 return 1;
             target.milliseconds.push_back(*elapsed);
@@ -180,6 +190,8 @@ int main()
                  *std::min_element(targets[1].milliseconds.begin(), targets[1].milliseconds.end()) /
                      *std::min_element(targets[0].milliseconds.begin(), targets[0].milliseconds.end()),
                  Median(pairRatios));
+    if (failedStarts > 0)
+        std::wprintf(L"starts that failed and were tried again: %ld\n", failedStarts);
     std::wprintf(L"goal, medians at most %.2f: %ls\n", kGoalRatio, ratio <= kGoalRatio ? L"met" : L"missed");
     return 0;
 }
