@@ -180,8 +180,9 @@ int main()
         std::wprintf(L"%-8ls median %7.1f ms   min %7.1f ms   max %7.1f ms\n", target.label,
                      Median(target.milliseconds), *least, *most);
     }
-    // On a busy machine the pairwise ratio is the steadier figure: the two
-    // starts of a pair ran one after the other, under the same load.
+    // On a busy machine the medians wander with the load; the minimums, and
+    // the ratios within pairs (two starts one after the other, under the same
+    // load), are steadier.
     std::vector<double> pairRatios;
     for (std::size_t i = 0; i < targets[0].milliseconds.size(); ++i)
         pairRatios.push_back(targets[1].milliseconds[i] / targets[0].milliseconds[i]);
