@@ -1,6 +1,5 @@
 #pragma once
 
-#include <stdlib.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -8,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "database/database.h"
+#include "tests/support/MakeTemporaryFolder.h"
 
 // A fresh temporary directory for each test, and helpers that write database
 // files into it. The current database is reset after every test.
@@ -42,13 +42,7 @@ public:
     }
 
 protected:
-    void SetUp() override
-    {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "wordloom-database-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_directory = pattern;
-    }
+    void SetUp() override { m_directory = MakeTemporaryFolder("wordloom-database"); }
 
     void TearDown() override
     {

@@ -4,11 +4,6 @@
 // the window, and leave the folder as it was. The time of each case is
 // printed, not judged.
 
-#include <signal.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -27,34 +22,18 @@
 #include "platform/model/Window.h"
 #include "quiz/QuizDlg.h"
 #include "resources/resource.h"
-#include "tests/soak/SoakFolder.h"
-#include "tests/support/RunInChild.h"
-
-namespace {
+#include "tests/soak/BadInputsTest.h"
+#include "tests/support/RunWithWatchdog.h"
 
 namespace fs = std::filesystem;
+
+namespace {
 
 // Far beyond what any case needs; only a hang reaches it.
 constexpr unsigned kWatchdogSeconds = 20;
 constexpr std::size_t kMaxText = 254;
 
 std::time_t FixedClock() { return 1700000000; }
-
-std::string Introduction(const std::string& eol)
-{
-    std::string text = "Title" + eol;
-    for (int n = 1; n < 19; ++n)
-        text += "intro " + std::to_string(n) + eol;
-    return text;
-}
-
-std::string Pairs(int count, const std::string& eol)
-{
-    std::string text;
-    for (int k = 0; k < count; ++k)
-        text += "w" + std::to_string(k) + eol + "m" + std::to_string(k) + eol;
-    return text;
-}
 
 // What the database layer and the window made of a case.
 struct Outcome {
@@ -132,48 +111,26 @@ void ReadAndOpen(const std::string& path, Outcome& outcome)
     outcome.windowMs = std::chrono::duration<double, std::milli>(Clock::now() - read).count();
 }
 
-enum class Rights { Own, Nobody };
-
-// Runs the case in a child process that an alarm kills, so that a read that
-// blocks or never ends fails the case instead of hanging the run. With
-// Nobody the child first gives up root's rights; skipped when it cannot.
-::testing::AssertionResult RunGuarded(const std::string& path, Rights rights, Outcome& outcome, bool& skipped)
+// Runs the case under a watchdog, so that a read that blocks or never ends
+// fails the case instead of hanging the run. The case's enter step runs
+// first; when it cannot be set up the case is skipped.
+::testing::AssertionResult RunGuarded(const std::string& path, const std::function<bool()>& enter,
+                                      Outcome& outcome, bool& skipped)
 {
     struct Report {
         bool skipped;
         Outcome outcome;
     } report{};
     const std::function<void(Report&)> body = [&](Report& r) {
-        if (rights == Rights::Nobody && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+        if (enter && !enter())
             r.skipped = true;
         else
             ReadAndOpen(path, r.outcome);
     };
-    const ::testing::AssertionResult ran = RunInChild(kWatchdogSeconds, body, report);
+    const ::testing::AssertionResult ran = RunWithWatchdog(kWatchdogSeconds, body, report);
     outcome = report.outcome;
     skipped = report.skipped;
     return ran;
-}
-
-struct BadInput {
-    const char* name;
-    // Makes the case in the current folder and returns the database path.
-    std::function<std::string()> prepare;
-    DrawResult draw;
-    // The title the window shows, when the case pins it down.
-    std::function<std::string()> title;
-    Rights rights = Rights::Own;
-};
-
-void PrintTo(const BadInput& input, std::ostream* os)
-{
-    *os << input.name;
-}
-
-std::string Write(const std::string& name, const std::string& bytes)
-{
-    SoakFolder::WriteFile(name, bytes);
-    return (fs::current_path() / name).string();
 }
 
 std::string TenMegabyteLine()
@@ -207,7 +164,7 @@ const BadInput kBadInputs[] = {
      [] {
          // The title and a pair hide what follows their NUL.
          const std::string introduction = std::string("Ti\0tle\n", 7) + Introduction("\n").substr(6);
-         return Write("nul.txt", introduction + std::string("w\0x\nm\0y\n", 8) + Pairs(5, "\n"));
+         return Write("nul-bytes.txt", introduction + std::string("w\0x\nm\0y\n", 8) + Pairs(5, "\n"));
      },
      DrawResult::Drawn, [] { return "Ti"; }},
     {"BinaryGarbage", [] { return Write("garbage.bin", Garbage(CtrlZ::Kept)); }, DrawResult::TooFewPairs, nullptr},
@@ -225,26 +182,6 @@ const BadInput kBadInputs[] = {
          return (fs::current_path() / "folder.txt").string();
      },
      DrawResult::Unreadable, [] { return ""; }},
-    {"Fifo",
-     [] {
-         ::mkfifo("fifo.txt", 0600);
-         return (fs::current_path() / "fifo.txt").string();
-     },
-     DrawResult::Unreadable, [] { return ""; }},
-    {"DevZero", [] { return std::string("/dev/zero"); }, DrawResult::Unreadable, [] { return ""; }},
-    {"SymlinkLoop",
-     [] {
-         fs::create_symlink("loop-b.txt", "loop-a.txt");
-         fs::create_symlink("loop-a.txt", "loop-b.txt");
-         return (fs::current_path() / "loop-a.txt").string();
-     },
-     DrawResult::Unreadable, [] { return ""; }},
-    {"SymlinkToAMissingFile",
-     [] {
-         fs::create_symlink("missing.txt", "dangling.txt");
-         return (fs::current_path() / "dangling.txt").string();
-     },
-     DrawResult::Unreadable, [] { return ""; }},
     {"PathOver4096Bytes",
      [] {
          // It names a real database, by way of a folder entered and left 900 times.
@@ -256,18 +193,9 @@ const BadInput kBadInputs[] = {
          return path + "real.txt";
      },
      DrawResult::Unreadable, [] { return ""; }},
-    {"NoReadPermission",
-     [] {
-         const std::string path = Write("locked.txt", Introduction("\n") + Pairs(5, "\n"));
-         fs::permissions(path, fs::perms::none);
-         // Others may pass through the folder, so only the file's own rights refuse.
-         fs::permissions(fs::current_path(), fs::perms::others_exec, fs::perm_options::add);
-         return path;
-     },
-     DrawResult::Unreadable, [] { return ""; }, Rights::Nobody},
 };
 
-class BadInputs : public ::testing::TestWithParam<BadInput> {};
+} // namespace
 
 TEST_P(BadInputs, EndPromptlyAndLeaveTheFolderAsItWas)
 {
@@ -279,9 +207,9 @@ TEST_P(BadInputs, EndPromptlyAndLeaveTheFolderAsItWas)
 
     Outcome outcome;
     bool skipped = false;
-    ASSERT_TRUE(RunGuarded(path, input.rights, outcome, skipped));
+    ASSERT_TRUE(RunGuarded(path, input.enter, outcome, skipped));
     if (skipped)
-        GTEST_SKIP() << "running as root and cannot give up root's rights here: root reads any file";
+        GTEST_SKIP() << "this case cannot be set up here";
     std::printf("bad input %s: reads and draw %.1f ms, opening in the window %.1f ms\n", input.name,
                 outcome.layerMs, outcome.windowMs);
 
@@ -323,7 +251,4 @@ TEST_P(BadInputs, EndPromptlyAndLeaveTheFolderAsItWas)
     EXPECT_EQ(folder.Contents(SoakFolder::Detail::Bytes), before) << "nothing was created or changed";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BadInputs, ::testing::ValuesIn(kBadInputs),
-                         [](const auto& testCase) { return std::string(testCase.param.name); });
-
-} // namespace
+INSTANTIATE_TEST_SUITE_P(Cases, BadInputs, ::testing::ValuesIn(kBadInputs), CaseName);

@@ -4,8 +4,6 @@
 // window must keep answering, keep its memory and windows bounded, and leave
 // every file as the test wrote it.
 
-#include <malloc.h>
-
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -27,6 +25,7 @@
 #include "platform/model/Window.h"
 #include "quiz/QuizDlg.h"
 #include "resources/resource.h"
+#include "tests/soak/ProcessMemory.h"
 #include "tests/soak/SoakFolder.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -35,10 +34,6 @@
 #if __has_feature(address_sanitizer)
 #define WORDLOOM_SOAK_ASAN 1
 #endif
-#endif
-
-#ifdef WORDLOOM_SOAK_ASAN
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace {
@@ -56,33 +51,6 @@ const std::string kAbsent = "absent.txt";
 // Every seeding reads a new second, so the questions differ from opening to opening.
 std::time_t g_seconds = 1700000000;
 std::time_t TickingClock() { return ++g_seconds; }
-
-// The heap in use by live allocations, in bytes. Under AddressSanitizer its
-// allocator is asked, since freed blocks wait in its quarantine a while.
-std::size_t HeapInUse()
-{
-#ifdef WORDLOOM_SOAK_ASAN
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    return mallinfo2().uordblks;
-#endif
-}
-
-// The resident set size from /proc/self/status, in KiB.
-long ResidentKiB()
-{
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        if (key == "VmRSS:") {
-            long kib = 0;
-            status >> kib;
-            return kib;
-        }
-        status.ignore(4096, '\n');
-    }
-    return -1;
-}
 
 enum class FinalBreak { Yes, No };
 

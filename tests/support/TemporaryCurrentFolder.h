@@ -4,20 +4,16 @@
 // lives; the previous directory comes back and the folder goes afterwards.
 // Tests work here, so they never touch the learner's files or the repository.
 
-#include <stdlib.h>
-
 #include <filesystem>
-#include <stdexcept>
 #include <string>
+
+#include "tests/support/MakeTemporaryFolder.h"
 
 class TemporaryCurrentFolder {
 public:
-    explicit TemporaryCurrentFolder(const std::string& prefix) : m_previous(std::filesystem::current_path())
+    explicit TemporaryCurrentFolder(const std::string& prefix)
+        : m_previous(std::filesystem::current_path()), m_path(MakeTemporaryFolder(prefix))
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("cannot make a temporary folder");
-        m_path = pattern;
         std::filesystem::current_path(m_path);
     }
     ~TemporaryCurrentFolder()

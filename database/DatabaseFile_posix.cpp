@@ -20,21 +20,21 @@ DatabaseFile::DatabaseFile(const std::string& path)
         ::close(fd);
         return;
     }
-    m_fd = fd;
+    m_handle = fd;
 }
 
 DatabaseFile::~DatabaseFile()
 {
-    if (m_fd >= 0)
-        ::close(m_fd);
+    if (IsOpen())
+        ::close(static_cast<int>(m_handle));
 }
 
 std::size_t DatabaseFile::Read(char* buffer, std::size_t size)
 {
-    if (m_fd < 0)
+    if (!IsOpen())
         return 0;
     for (;;) {
-        const ssize_t count = ::read(m_fd, buffer, size);
+        const ssize_t count = ::read(static_cast<int>(m_handle), buffer, size);
         if (count >= 0)
             return static_cast<std::size_t>(count);
         if (errno != EINTR)
