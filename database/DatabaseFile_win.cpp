@@ -18,9 +18,11 @@ bool IsDiskFile(HANDLE file)
 {
     if (::GetFileType(file) != FILE_TYPE_DISK)
         return false;
-    BY_HANDLE_FILE_INFORMATION information{};
-    return ::GetFileInformationByHandle(file, &information) != 0 &&
-           (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+    // Only the basic information: GetFileInformationByHandle gathers volume
+    // and link data as well, and under Wine costs many times the open itself.
+    FILE_BASIC_INFO information{};
+    return ::GetFileInformationByHandleEx(file, FileBasicInfo, &information, sizeof information) != 0 &&
+           (information.FileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
 } // namespace

@@ -1,11 +1,16 @@
 #include "platform/framework/CFileDialog.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "platform/framework/CWnd.h"
 #include "platform/model/ModalRun.h"
 #include "platform/model/Window.h"
 
 namespace {
 
+// The default extension belongs only to a name that has none and does not
+// name a file as it is: a file the learner picked is opened as it exists.
 std::string WithDefaultExtension(std::string path, const std::string& extension)
 {
     std::string ext = extension;
@@ -14,7 +19,8 @@ std::string WithDefaultExtension(std::string path, const std::string& extension)
     const std::size_t slash = path.find_last_of('/');
     const std::size_t dot = path.find_last_of('.');
     const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
-    if (!ext.empty() && !hasExtension)
+    std::error_code unknown;
+    if (!ext.empty() && !hasExtension && !std::filesystem::exists(path, unknown))
         path += "." + ext;
     return path;
 }

@@ -168,6 +168,10 @@ void Window::SetEnabled(bool enabled)
 
 void Window::SetCheck(UINT check)
 {
+    // An automatic radio button is a tab stop exactly while it is checked,
+    // so that Tab reaches a group of them at its selected button.
+    if (IsAutoRadioButton())
+        SetStyle(check == BST_CHECKED ? (m_style | WS_TABSTOP) : (m_style & ~WS_TABSTOP));
     if (check == m_check)
         return;
     m_check = check;

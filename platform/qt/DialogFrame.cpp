@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "platform/qt/ClientArea.h"
@@ -10,11 +11,41 @@
 namespace platform {
 
 DialogFrame::DialogFrame(QtHost& host, DialogFrame* owner, Qt::WindowFlags flags)
-    : QWidget(owner, flags), m_host(host), m_layout(new QVBoxLayout(this)), m_client(new ClientArea(host, this))
+    : QWidget(owner, flags),
+      m_host(host),
+      m_layout(new QVBoxLayout(this)),
+      m_scroll(new QScrollArea(this)),
+      m_client(new ClientArea(host, m_scroll))
 {
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
-    m_layout->addWidget(m_client);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    // The client area fills the frame when the frame is larger (a resizable
+    // window) and scrolls when it is smaller.
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setWidget(m_client);
+    m_layout->addWidget(m_scroll);
+}
+
+void DialogFrame::SetClientSize(const QSize& size)
+{
+    m_client->setMinimumSize(size);
+    m_client->resize(size);
+}
+
+QSize DialogFrame::WholeSize() const
+{
+    const QSize client = m_client->minimumSize();
+    return QSize(client.width(), client.height() + MenuBarHeight(client.width()));
+}
+
+QMargins DialogFrame::Decorations() const
+{
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                    outer.bottom() - inner.bottom());
 }
 
 QMenuBar& DialogFrame::AddMenuBar()

@@ -1,13 +1,17 @@
 #pragma once
 
 // The Qt peer of a dialog: a top-level window holding an optional menu bar
-// above the client area in which the controls sit. The frame only reports
+// above the client area in which the controls sit. The client area keeps
+// the size the dialog asks for; when the frame is smaller (the work area has
+// no room for it), the client area scrolls inside the frame. The frame only reports
 // what the window manager does to it (the close box, minimising, moving,
 // activation); the host decides through the model.
 
+#include <QMargins>
 #include <QWidget>
 
 class QMenuBar;
+class QScrollArea;
 class QVBoxLayout;
 
 namespace platform {
@@ -22,6 +26,15 @@ public:
     DialogFrame(QtHost& host, DialogFrame* owner, Qt::WindowFlags flags);
 
     ClientArea& Client() const { return *m_client; }
+    // The client area's size as the dialog asks for it. The frame is sized
+    // for it and the client area never gets smaller.
+    void SetClientSize(const QSize& size);
+    // The frame's size (without the window manager's decorations) that
+    // shows the whole client area and the menu bar.
+    QSize WholeSize() const;
+    // How far the window manager's decorations reach beyond the frame; none
+    // until the window manager has told.
+    QMargins Decorations() const;
     QMenuBar* MenuBar() const { return m_menuBar; }
     QMenuBar& AddMenuBar();
     // The height the menu bar takes at the frame's width; 0 without one.
@@ -40,6 +53,7 @@ protected:
 private:
     QtHost& m_host;
     QVBoxLayout* m_layout = nullptr;
+    QScrollArea* m_scroll = nullptr;
     ClientArea* m_client = nullptr;
     QMenuBar* m_menuBar = nullptr;
     bool m_placed = false;

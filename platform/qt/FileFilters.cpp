@@ -4,16 +4,16 @@
 
 namespace platform {
 
-QStringList NameFilters(const std::vector<FileFilter>& filters)
+QStringList FilePatterns(std::string_view patterns)
 {
     QStringList result;
-    for (const FileFilter& filter : filters) {
-        const QString name = FromBytes(filter.name);
-        QStringList patterns = FromBytes(filter.pattern).split(u';', Qt::SkipEmptyParts);
-        for (QString& pattern : patterns)
-            pattern = pattern.trimmed();
-        const QString suffix = u'(' + patterns.join(u' ') + u')';
-        result.append(name.endsWith(suffix) ? name : name + u' ' + suffix);
+    for (QString pattern : FromBytes(patterns).split(u';', Qt::SkipEmptyParts)) {
+        pattern = pattern.trimmed();
+        if (pattern.isEmpty())
+            continue;
+        if (pattern == QStringLiteral("*.*"))
+            pattern = QStringLiteral("*");
+        result.append(pattern);
     }
     return result;
 }

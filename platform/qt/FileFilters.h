@@ -1,18 +1,17 @@
 #pragma once
 
-// The Open dialog's file types in the form Qt's file dialog reads them.
+// The Open dialog's file types, matched as the desktop the model stands for
+// matches them.
 
 #include <QStringList>
 
-#include <vector>
-
-#include "platform/model/Host.h"
+#include <string_view>
 
 namespace platform {
 
-// One Qt name filter per type, in order: Qt takes the patterns from the
-// parentheses at the end, separated by spaces. A name that already ends with
-// its own patterns ("Text Database (*.txt)") is kept as it is.
-QStringList NameFilters(const std::vector<FileFilter>& filters);
+// The patterns of one file type ("*.txt", or several separated by ';') as
+// Qt's file-name wildcards. "*.*" means every file, with a dot in its name
+// or not; Qt would read it literally.
+QStringList FilePatterns(std::string_view patterns);
 
 }  // namespace platform

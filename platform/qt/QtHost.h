@@ -4,22 +4,32 @@
 // change of the model is mirrored on it, and the learner's clicks, keys,
 // menu choices and the window manager's requests go back into the model's
 // input paths. The model decides all behaviour; Qt only shows and reports.
+// One file per job: QtHost.cpp makes and drops the peers and answers for the
+// screen, QtHostMirroring.cpp mirrors the model and places the windows,
+// QtHostInput.cpp routes keys, clicks and the window manager's reports,
+// QtHostModalRuns.cpp runs the loops, and QtHostDesktopDialogs.cpp shows the
+// desktop's own message box and Open dialog.
 
 #include <QFont>
 #include <QHash>
+#include <QMargins>
 #include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
 
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/model/Host.h"
 
+class QDialog;
 class QEventLoop;
 class QKeyEvent;
 class QPainter;
 class QPoint;
-class QWidget;
 
 namespace platform {
 
@@ -52,6 +62,8 @@ public:
     // The widget that shows a window of the model (a dialog's DialogFrame),
     // or nullptr.
     static QWidget* PeerOf(const Window& window);
+    // The frame that shows a dialog of the model, or nullptr for a control.
+    static DialogFrame* FrameOf(const Window& dialog);
     // The window of the model that a peer widget (or a dialog's client area)
     // shows, or nullptr once the window is gone.
     Window* ModelOf(const QObject* peer) const;
@@ -104,11 +116,29 @@ private:
 
     void SizeFrame(DialogFrame& frame, const Window& dialog);
     void PlaceFrame(DialogFrame& frame, Window& dialog);
+    // Puts the frame's top-left (without decorations) at `topLeft`, or as
+    // near as keeps the whole window inside the work area.
+    void MoveFrameInside(DialogFrame& frame, const QPoint& topLeft);
+    void FitOnScreenLater(DialogFrame& frame);
+    static QRect AreaFor(const DialogFrame& frame);
+    static QMargins DecorationsOf(const DialogFrame& frame);
     void ReportGeometry(DialogFrame& frame);
     const DialogFontInfo& FontFor(const FontSpec& spec);
 
+    // Runs one of the desktop's own dialogs until it finishes.
+    void RunUntilFinished(QDialog& dialog);
+    // The window was activated while a modal run has it disabled: the modal
+    // window is brought back instead. False when the window may be active.
+    bool ReturnToModalWindow(const Window& activated);
+
+    static bool IsImageStatic(const Window& control);
+    static std::vector<Window*> LiveTopLevelWindows();
+
     QHash<const QObject*, Window*> m_models;
     std::map<const Window*, QEventLoop*> m_modalLoops;
+    // The windows of the modal runs under way, the newest last: dialogs of
+    // the model and the desktop's own message boxes and file dialogs.
+    std::vector<QPointer<QWidget>> m_modalWindows;
     std::map<FontKey, DialogFontInfo> m_fonts;
     QEventLoop* m_messageLoop = nullptr;
     // Set while a dialog's WM_PAINT runs, so that DrawIcon can paint.

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include <string>
+
 namespace platform {
 
 namespace {
@@ -32,9 +34,15 @@ QString FromWindows1252(std::string_view bytes)
 
 QString FromBytes(std::string_view bytes)
 {
+    // A byte order mark only says how the file was saved. It may sit inside
+    // a text too: a caption quotes a database's first line, mark and all.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    std::string shown(bytes);
+    for (std::size_t at = shown.find(kByteOrderMark); at != std::string::npos; at = shown.find(kByteOrderMark, at))
+        shown.erase(at, kByteOrderMark.size());
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    return utf8.hasError() ? FromWindows1252(bytes) : text;
+    QString text = utf8.decode(QByteArrayView(shown.data(), static_cast<qsizetype>(shown.size())));
+    return utf8.hasError() ? FromWindows1252(shown) : text;
 }
 
 std::string PathBytes(const QString& path)

@@ -10,8 +10,9 @@
 
 namespace platform {
 
-// Valid UTF-8 is read as UTF-8; anything else as Windows-1252, the code page
-// that old word lists were written in.
+// Every text a peer shows is decoded here. Valid UTF-8 is read as UTF-8;
+// anything else as Windows-1252, the code page that old word lists were
+// written in. A UTF-8 byte order mark is dropped wherever it appears.
 QString FromBytes(std::string_view bytes);
 // A path the desktop gave us, as the bytes the file system expects.
 std::string PathBytes(const QString& path);

@@ -187,9 +187,11 @@ TEST_F(MainWindowTest, EnterOnAPushButtonPressesItAndNoButtonIsTheDefault)
         EXPECT_EQ(platform::GetFocus()->TopLevel().Id(), static_cast<int>(IDD_INFO))
             << "the new information window takes the focus";
         platform::SetFocus(w.ChildById(IDCANCEL));
-        platform::PressKey(w, platform::Key::Tab);
-        platform::PressKey(w, platform::Key::Tab);
-        EXPECT_EQ(platform::GetFocus(), w.ChildById(IDC_GO)) << "Quit, the answer box, then GO!!";
+        const int tabOrder[] = {IDC_WORD_TO_MEANING, IDC_ANSWER, IDC_GO};
+        for (int id : tabOrder) {
+            platform::PressKey(w, platform::Key::Tab);
+            EXPECT_EQ(platform::GetFocus(), w.ChildById(id)) << "Quit, the checked direction, the answer box, GO!!";
+        }
         platform::PressKey(w, platform::Key::Enter);
         stillRunning = !w.Run().ended;
     });

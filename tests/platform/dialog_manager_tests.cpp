@@ -1,6 +1,8 @@
 // The dialog manager: radio groups, focus and Tab, Enter and Escape,
 // mnemonics, and the close box, on a small dialog of our own.
 
+#include <functional>
+
 #include "PlatformTest.h"
 
 using namespace test_ids;
@@ -87,6 +89,41 @@ TEST_F(DialogManagerTest, FocusStartsOnTheFirstTabStopAndTabWalksTheVisibleEnabl
     EXPECT_EQ(platform::GetFocus(), &item(IDC_APPLY));
 }
 
+TEST_F(DialogManagerTest, TabReachesARadioGroupAtItsCheckedButtonOnly)
+{
+    auto tabFromClose = [this] {
+        platform::SetFocus(&item(IDCANCEL));
+        platform::PressKey(*dlg.m_hWnd, Key::Tab);
+        return platform::GetFocus();
+    };
+    // GIVEN radio buttons that the template makes no tab stops.
+    EXPECT_EQ(tabFromClose(), &item(IDC_NAME)) << "no button of the group is checked: Tab passes it by";
+
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        int tabLandsOn;
+    };
+    const Step steps[] = {
+        {"checked by the program", [this] { dlg.CheckDlgButton(IDC_GREEN, BST_CHECKED); }, IDC_GREEN},
+        {"clicked by the learner", [this] { platform::Click(item(IDC_BLUE)); }, IDC_BLUE},
+        {"moved to by an arrow key",
+         [this] {
+             platform::SetFocus(&item(IDC_BLUE));
+             platform::PressKey(*dlg.m_hWnd, Key::Up);
+         },
+         IDC_GREEN},
+        {"unchecked again", [this] { dlg.CheckDlgButton(IDC_GREEN, BST_UNCHECKED); }, IDC_NAME},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(tabFromClose(), &item(step.tabLandsOn)) << step.what;
+        for (int id : {IDC_RED, IDC_GREEN, IDC_BLUE})
+            EXPECT_EQ((item(id).Style() & WS_TABSTOP) != 0, dlg.IsDlgButtonChecked(id) == BST_CHECKED)
+                << step.what << ": button " << id << " is a tab stop exactly while it is checked";
+    }
+}
+
 TEST_F(DialogManagerTest, EnterPressesTheFocusedPushButtonElseSendsOk)
 {
     platform::SetFocus(&item(IDC_APPLY));
@@ -139,7 +176,9 @@ TEST_F(DialogManagerTest, MnemonicsClickButtonsAndLabelsMoveTheFocus)
     const Case cases[] = {
         {'a', {"apply"}, IDC_APPLY},
         {'R', {"red, checked"}, IDC_RED},
-        {'l', {}, IDC_NAME},  // "Co&lour" is a label: the focus goes to the next tab stop.
+        // "Co&lour" is a label: the focus goes to the next tab stop, which is
+        // the group's checked button since 'R' checked it.
+        {'l', {}, IDC_RED},
         {'n', {}, IDC_NAME},
         {'h', {}, IDC_NAME},  // The hidden button's letter does nothing.
         {'d', {}, IDC_NAME},  // "R&D" shows its text literally: no mnemonic.

@@ -2,7 +2,10 @@
 // modal and modeless runs, menus, data exchange, dialog units, the Open
 // dialog, and the lifetime of windows and their objects.
 
+#include <fstream>
+
 #include "PlatformTest.h"
+#include "tests/support/TemporaryCurrentFolder.h"
 
 using namespace test_ids;
 
@@ -220,15 +223,26 @@ TEST_F(FrameworkTest, DataExchangeAttachesControlsAndCopiesTextBothWays)
 TEST_F(FrameworkTest, TheOpenDialogReportsItsSettingsAndAddsTheDefaultExtension)
 {
     const char* filter = "Text Database (*.txt)|*.txt|All Files (*.*)|*.*||";
+    // GIVEN a folder holding "words", "both" and "both.txt".
+    TemporaryCurrentFolder folder("wordloom-open-dialog");
+    for (const char* name : {"words", "both", "both.txt"})
+        std::ofstream(folder.Path() / name) << "title\n";
     struct Case {
         std::optional<std::string> choice;
         INT_PTR result;
-        const char* path;
+        std::string path;
     };
+    const std::string dir = folder.Path().string();
     const Case cases[] = {
-        {std::string("/home/learner/words"), IDOK, "/home/learner/words.txt"},
-        {std::string("/home/learner/words.lst"), IDOK, "/home/learner/words.lst"},
-        {std::string("/home/my.lists/words"), IDOK, "/home/my.lists/words.txt"},
+        // A file chosen as it exists is opened as it is, extension or not.
+        {dir + "/words", IDOK, dir + "/words"},
+        {dir + "/both", IDOK, dir + "/both"},
+        {"words", IDOK, "words"},
+        // A typed name without an extension that names no file gets the default one.
+        {dir + "/tags", IDOK, dir + "/tags.txt"},
+        {"tags", IDOK, "tags.txt"},
+        {dir + "/my.lists/words", IDOK, dir + "/my.lists/words.txt"},
+        {dir + "/words.lst", IDOK, dir + "/words.lst"},
         {std::nullopt, IDCANCEL, ""},
     };
     for (const Case& c : cases) {

@@ -9,7 +9,7 @@ template <typename Widget>
 Widget* ShownTopLevel()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* found = qobject_cast<Widget*>(w); found && found->isVisible())
+        if (auto* found = dynamic_cast<Widget*>(w); found && found->isVisible())
             return found;
     return nullptr;
 }

@@ -7,11 +7,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QContextMenuEvent>
 #include <QDir>
-#include <QFileDialog>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -33,11 +33,13 @@
 #include "platform/model/Window.h"
 #include "platform/qt/ClientArea.h"
 #include "platform/qt/DialogFrame.h"
+#include "platform/qt/FileDialog.h"
 #include "platform/qt/QtHost.h"
 #include "quiz/QuizDlg.h"
 #include "resources/resource.h"
 #include "tests/qt/ShownTopLevel.h"
 #include "tests/support/TemporaryCurrentFolder.h"
+#include "tests/qt/DrillTest.h"
 
 namespace {
 
@@ -64,21 +66,6 @@ WordList ReadWordList(const fs::path& file)
     return list;
 }
 
-CQuizDlg* MainDialog()
-{
-    return dynamic_cast<CQuizDlg*>(theApp.m_pMainWnd);
-}
-
-platform::DialogFrame* FrameOf(const platform::Window& dialog)
-{
-    return static_cast<platform::DialogFrame*>(platform::QtHost::PeerOf(dialog));
-}
-
-template <typename Widget = QWidget>
-Widget* Control(int id)
-{
-    return dynamic_cast<Widget*>(platform::QtHost::PeerOf(*MainDialog()->m_hWnd->ChildById(id)));
-}
 
 // What an option shows: its button text, whose '&' are doubled to show literally.
 QString OptionText(int slot)
@@ -86,38 +73,6 @@ QString OptionText(int slot)
     return Control<QAbstractButton>(IDC_OPTION1 + slot - 1)->text().replace(QStringLiteral("&&"), QStringLiteral("&"));
 }
 
-class DrillTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        fs::copy_file(fs::path(WORDLOOM_DATA_DIR) / "SAT100.TXT", m_dir / "SAT100.TXT",
-                      fs::copy_options::overwrite_existing);
-    }
-    // Runs the program with `drive` acting inside its main loop, as the
-    // learner would; a watchdog ends a run that hangs.
-    int RunProgram(const std::function<void()>& drive)
-    {
-        QTimer::singleShot(0, drive);
-        QTimer watchdog;
-        watchdog.setSingleShot(true);
-        QObject::connect(&watchdog, &QTimer::timeout, [] {
-            ADD_FAILURE() << "the program did not end";
-            if (QMessageBox* box = ShownTopLevel<QMessageBox>())
-                box->accept();
-            if (CQuizDlg* dlg = MainDialog())
-                dlg->SendMessage(WM_COMMAND, IDCANCEL, 0);
-        });
-        watchdog.start(30000);
-        char name[] = "wloom";
-        char* argv[] = {name, nullptr};
-        const int status = AfxWinMain(1, argv);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return status;
-    }
-
-    TemporaryCurrentFolder m_folder{"wordloom-drill"};
-    const fs::path& m_dir = m_folder.Path();
-};
 
 TEST_F(DrillTest, AWholeDrillThroughTheWidgets)
 {
@@ -180,6 +135,12 @@ TEST_F(DrillTest, AWholeDrillThroughTheWidgets)
         const QString picture = QStringLiteral(WORDLOOM_SCREENSHOT_DIR "/main_window.png");
         EXPECT_TRUE(frame->grab().save(picture));
         infoFrame->grab().save(QStringLiteral(WORDLOOM_SCREENSHOT_DIR "/info_window.png"));
+        // The information window has no close box of its own, but the window
+        // manager's close (its close box, Alt+F4) ends it as OK does.
+        QPointer<QWidget> infoPeer = infoFrame;
+        infoFrame->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(infoPeer.isNull()) << "closed from its frame, the information window is gone";
 
         // Meaning to Word: the button shows pressed, the menu marks the item.
         QTest::mouseClick(Control(IDC_MEANING_TO_WORD), Qt::LeftButton);
@@ -276,10 +237,13 @@ TEST_F(DrillTest, AChosenDatabaseShowsItsTextsLiterallyAndDecoded)
         // File > Open Database, with the learner choosing the file.
         QString filters;
         QTimer::singleShot(0, [&] {
-            if (auto* files = ShownTopLevel<QFileDialog>()) {
-                filters = files->nameFilters().join(u'|') + u'|' + files->selectedNameFilter();
-                files->selectFile(QDir::current().absoluteFilePath(QStringLiteral("tags")));
-                static_cast<QDialog*>(files)->accept();  // Reaches QFileDialog::accept.
+            if (auto* files = ShownTopLevel<platform::FileDialog>()) {
+                for (int i = 0; i < files->TypeBox().count(); ++i)
+                    filters += files->TypeBox().itemText(i) + u'|';
+                filters += files->TypeBox().currentText();
+                // A new name typed without its extension: "tags.txt" is opened.
+                QTest::keyClicks(&files->NameField(), QStringLiteral("tags"));
+                QTest::keyClick(&files->NameField(), Qt::Key_Return);
             }
         });
         QMenu* file = frame->MenuBar()->actions()[0]->menu();

@@ -24,100 +24,19 @@
 #include <vector>
 
 #include "HostTestResources.h"
+#include "tests/qt/HostTest.h"
 #include "platform/model/DialogManager.h"
 #include "platform/model/Window.h"
 #include "platform/qt/ClientArea.h"
 #include "platform/qt/DialogFont.h"
 #include "platform/qt/DialogFrame.h"
-#include "platform/qt/FileFilters.h"
+#include "platform/qt/GroupBox.h"
 #include "platform/qt/QtHost.h"
-#include "platform/qt/QtText.h"
 #include "tests/qt/ShownTopLevel.h"
 
 using namespace host_ids;
 
 namespace {
-
-// The host dialog, logging what reaches its handlers. Cancel and OK only
-// log, so that the dialog stays open and shows whether Qt closed it.
-class HostDlg : public CDialog {
-public:
-    HostDlg() : CDialog(IDD_HOST) {}
-
-    std::vector<std::string> log;
-
-protected:
-    void OnOK() override { log.push_back("ok"); }
-    void OnCancel() override { log.push_back("cancel"); }
-
-    const MessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
-    static const MessageMap* GetThisMessageMap()
-    {
-        static const MessageMapEntry entries[] = {
-            ClickedEntry<&HostDlg::OnManual>(IDC_MANUAL),
-            ClickedEntry<&HostDlg::OnApply>(IDC_APPLY),
-            ClickedEntry<&HostDlg::OnLiteral>(IDC_LITERAL),
-            CommandEntry<&HostDlg::OnWord>(ID_WORD),
-            CommandEntry<&HostDlg::OnMeaning>(ID_MEANING),
-        };
-        static const MessageMap map(CDialog::GetThisMessageMap(), entries);
-        return &map;
-    }
-
-private:
-    void OnManual() { log.push_back(IsDlgButtonChecked(IDC_MANUAL) ? "manual, checked" : "manual, unchecked"); }
-    void OnApply() { log.push_back("apply"); }
-    void OnLiteral() { log.push_back("literal"); }
-    void OnWord() { GetMenu()->CheckMenuRadioItem(ID_WORD, ID_MEANING, ID_WORD, MF_BYCOMMAND); }
-    void OnMeaning() { GetMenu()->CheckMenuRadioItem(ID_WORD, ID_MEANING, ID_MEANING, MF_BYCOMMAND); }
-};
-
-platform::DialogFrame& FrameOf(CWnd& dialog)
-{
-    return *static_cast<platform::DialogFrame*>(platform::QtHost::PeerOf(*dialog.m_hWnd));
-}
-
-template <typename Widget = QWidget>
-Widget* PeerOf(CWnd& dialog, int id)
-{
-    return dynamic_cast<Widget*>(platform::QtHost::PeerOf(*dialog.m_hWnd->ChildById(id)));
-}
-
-platform::BaseUnits Units()
-{
-    return platform::MeasureBaseUnits(platform::DialogFont(platform::FontSpec{}));
-}
-
-QRect Pixels(int x, int y, int cx, int cy)
-{
-    const platform::BaseUnits u = Units();
-    const int left = MulDiv(x, u.x, 4);
-    const int top = MulDiv(y, u.y, 8);
-    return QRect(QPoint(left, top), QPoint(MulDiv(x + cx, u.x, 4) - 1, MulDiv(y + cy, u.y, 8) - 1));
-}
-
-class HostTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        app.m_pMainWnd = &dlg;
-        ASSERT_TRUE(dlg.Create(IDD_HOST));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&FrameOf(dlg)));
-    }
-    void TearDown() override
-    {
-        for (platform::Window* w : platform::TopLevelWindows())
-            platform::DestroyWindow(*w);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    platform::Window& Model(int id) { return *dlg.m_hWnd->ChildById(id); }
-    // Delivers what Qt queued, such as the host's second look at the focus.
-    static void Settle() { QCoreApplication::processEvents(); }
-
-    CWinApp app;
-    HostDlg dlg;
-};
 
 TEST_F(HostTest, RadioButtonsShowTheModelsCheckAndNeverCheckThemselves)
 {
@@ -169,47 +88,6 @@ TEST_F(HostTest, PushLikeRadioButtonsShowPressedWhileCheckedAndRaisedOtherwise)
     EXPECT_FALSE(small->isChecked() || large->isChecked());
 }
 
-TEST(HostTexts, BytesAreUtf8WhenValidAndWindows1252Otherwise)
-{
-    struct Case {
-        std::string bytes;
-        QString shown;
-    };
-    const Case cases[] = {
-        {"plain words", QStringLiteral("plain words")},
-        {"caf\xc3\xa9 \xe2\x82\xac", QStringLiteral("café €")},
-        {"caf\xe9", QStringLiteral("café")},
-        {"\x93quoted\x94 \x80 5 \x85", QStringLiteral("“quoted” € 5 …")},
-        {"\x8a\x9a\x9f\xff", QStringLiteral("ŠšŸÿ")},
-        {"\xc3(", QStringLiteral("Ã(")},  // A broken UTF-8 sequence: the whole text is Windows-1252.
-        {"\x81\x8d", QString(QChar(0x81)) + QChar(0x8d)},
-        {"", QString()},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(platform::FromBytes(c.bytes), c.shown) << c.bytes;
-}
-
-TEST(HostTexts, MnemonicsAmpersandsAndPlaceholders)
-{
-    EXPECT_EQ(platform::WithoutMnemonic(QStringLiteral("Co&lour")), QStringLiteral("Colour"));
-    EXPECT_EQ(platform::WithoutMnemonic(QStringLiteral("Salt && &Pepper")), QStringLiteral("Salt & Pepper"));
-    EXPECT_EQ(platform::WithoutMnemonic(QStringLiteral("End&")), QStringLiteral("End"));
-    EXPECT_EQ(platform::WithLiteralAmpersands(QStringLiteral("R&D && co")), QStringLiteral("R&&D &&&& co"));
-    EXPECT_EQ(platform::LiteralWindowTitle(QStringLiteral("a [*] b")), QStringLiteral("a [*][*] b"));
-    EXPECT_EQ(platform::EditText(QStringLiteral("one\r\ntwo\r\n")), QStringLiteral("one\ntwo\n"));
-}
-
-TEST(HostFileDialog, FiltersKeepTheirNamesAndGainPatternsOnlyWhenMissing)
-{
-    const QStringList filters = platform::NameFilters({
-        {"Text Database (*.txt)", "*.txt"},
-        {"All Files (*.*)", "*.*"},
-        {"Pictures", "*.png;*.xpm"},
-    });
-    EXPECT_EQ(filters, (QStringList{QStringLiteral("Text Database (*.txt)"), QStringLiteral("All Files (*.*)"),
-                                    QStringLiteral("Pictures (*.png *.xpm)")}));
-}
-
 TEST_F(HostTest, TextsShowPlainAndDecodedWithTheRightAmpersands)
 {
     dlg.SetDlgItemText(IDC_TEXT, "<b>x</b> & caf\xe9");
@@ -254,10 +132,10 @@ TEST_F(HostTest, LayoutIsTheTemplateInUnitsOfTheDialogFont)
     EXPECT_EQ(PeerOf(dlg, IDC_ICON)->geometry(), QRect(Pixels(120, 10, 0, 0).topLeft(), QSize(4, 4)));
     // The group box lies beneath the radio buttons it frames.
     const QObjectList children = frame.Client().children();
-    EXPECT_LT(children.indexOf(PeerOf<QGroupBox>(dlg, -1)), children.indexOf(PeerOf(dlg, IDC_RED)));
+    EXPECT_LT(children.indexOf(PeerOf<platform::GroupBox>(dlg, -1)), children.indexOf(PeerOf(dlg, IDC_RED)));
     // The menu bar sits above the client area, which keeps the template's size.
     ASSERT_TRUE(frame.MenuBar());
-    EXPECT_EQ(frame.Client().y(), frame.MenuBar()->height());
+    EXPECT_EQ(frame.Client().mapTo(&frame, QPoint(0, 0)).y(), frame.MenuBar()->height());
     EXPECT_EQ(dlg.m_hWnd->Rect().Width(), frame.Client().width());
     EXPECT_EQ(dlg.m_hWnd->Rect().top, frame.Client().mapToGlobal(QPoint(0, 0)).y());
 }

@@ -1,0 +1,18 @@
+#pragma once
+
+// The program's QApplication. The program takes no command-line arguments,
+// but Qt reads options of its own from them (-reverse mirrors every window,
+// -style changes the look), so Qt is given the program's name and nothing
+// else. Lives for the whole run, before any window and after the last.
+
+#include <QApplication>
+
+namespace platform {
+
+class DesktopApplication : public QApplication {
+public:
+    // The arguments are the ones main() received; none of them reaches Qt.
+    DesktopApplication(int argc, char** argv);
+};
+
+}  // namespace platform

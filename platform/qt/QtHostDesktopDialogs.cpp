@@ -1,0 +1,87 @@
+#include "platform/qt/QtHost.h"
+
+#include <QMessageBox>
+
+#include "platform/framework/Constants.h"
+#include "platform/model/Window.h"
+#include "platform/qt/DialogFrame.h"
+#include "platform/qt/FileDialog.h"
+#include "platform/qt/FileFilters.h"
+#include "platform/qt/QtText.h"
+
+namespace platform {
+
+namespace {
+
+QMessageBox::Icon MessageBoxIcon(UINT type)
+{
+    switch (type & MB_ICONMASK) {
+    case MB_ICONEXCLAMATION:
+        return QMessageBox::Warning;
+    case MB_ICONHAND:
+        return QMessageBox::Critical;
+    case MB_ICONQUESTION:
+        return QMessageBox::Question;
+    case MB_ICONASTERISK:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+QMessageBox::StandardButtons MessageBoxButtons(UINT type)
+{
+    switch (type & MB_TYPEMASK) {
+    case MB_OKCANCEL:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case MB_YESNO:
+        return QMessageBox::Yes | QMessageBox::No;
+    default:
+        return QMessageBox::Ok;
+    }
+}
+
+int MessageBoxAnswer(QMessageBox::StandardButton button, UINT type)
+{
+    switch (button) {
+    case QMessageBox::Ok:
+        return IDOK;
+    case QMessageBox::Cancel:
+        return IDCANCEL;
+    case QMessageBox::Yes:
+        return IDYES;
+    case QMessageBox::No:
+        return IDNO;
+    default:
+        // Closed without a button: what Escape answers.
+        return (type & MB_TYPEMASK) == MB_OK ? IDOK : IDCANCEL;
+    }
+}
+
+}  // namespace
+
+int QtHost::ShowMessageBox(const MessageBoxRequest& request)
+{
+    QWidget* owner = request.owner ? FrameOf(*request.owner) : nullptr;
+    QMessageBox box(MessageBoxIcon(request.type), LiteralWindowTitle(FromBytes(request.caption)),
+                    FromBytes(request.text), MessageBoxButtons(request.type), owner);
+    box.setTextFormat(Qt::PlainText);
+    RunUntilFinished(box);
+    return MessageBoxAnswer(box.standardButton(box.clickedButton()), request.type);
+}
+
+std::optional<std::string> QtHost::ShowFileDialog(Window* owner, const FileDialogRequest& request)
+{
+    std::vector<FileDialog::FileType> types;
+    for (const FileFilter& filter : request.filters)
+        types.push_back({FromBytes(filter.name), FilePatterns(filter.pattern)});
+    FileDialog dialog(owner ? FrameOf(*owner) : nullptr,
+                      request.openDialog ? QStringLiteral("Open") : QStringLiteral("Save As"), std::move(types),
+                      FromBytes(request.fileName));
+    RunUntilFinished(dialog);
+    if (dialog.result() != QDialog::Accepted || dialog.ChosenPath().isEmpty())
+        return std::nullopt;
+    return PathBytes(dialog.ChosenPath());
+}
+
+}  // namespace platform

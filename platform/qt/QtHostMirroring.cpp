@@ -1,0 +1,354 @@
+#include "platform/qt/QtHost.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QScreen>
+
+#include "platform/framework/Constants.h"
+#include "platform/model/DialogManager.h"
+#include "platform/model/Dispatch.h"
+#include "platform/model/Window.h"
+#include "platform/qt/ClientArea.h"
+#include "platform/qt/DialogFrame.h"
+#include "platform/qt/GroupBox.h"
+#include "platform/qt/MenuMirror.h"
+#include "platform/qt/QtImages.h"
+#include "platform/qt/QtText.h"
+#include "platform/qt/ScreenFit.h"
+
+namespace platform {
+
+namespace {
+
+// An edit's border as the desktop the model stands for draws it: a sunken
+// two-pixel edge for WS_EX_CLIENTEDGE, a plain line for WS_BORDER. These are
+// drawn by Qt itself in whole lines at every scale; the styles' own panels
+// vanish at some scales (1.5), and a read-only edit shows the dialog's
+// background, so without its border it could not be seen.
+int EditFrameStyle(const Window& edit)
+{
+    if (edit.ExStyle() & WS_EX_CLIENTEDGE)
+        return QFrame::WinPanel | QFrame::Sunken;
+    if (edit.Style() & WS_BORDER)
+        return QFrame::Box | QFrame::Plain;
+    return QFrame::NoFrame;
+}
+
+QRect ToQRect(const RECT& r)
+{
+    return QRect(r.left, r.top, r.Width(), r.Height());
+}
+
+}  // namespace
+
+void QtHost::WindowChanged(Window& window, Change change)
+{
+    if (!PeerOf(window) || !m_models.contains(PeerOf(window)))
+        return;
+    switch (change) {
+    case Change::Text:
+        MirrorText(window);
+        break;
+    case Change::Visible:
+        MirrorVisible(window);
+        break;
+    case Change::Enabled:
+        MirrorEnabled(window);
+        break;
+    case Change::Check:
+        MirrorCheck(window);
+        break;
+    case Change::Focus:
+        MirrorFocus(window.TopLevel());
+        break;
+    case Change::Style:
+        MirrorStyle(window);
+        MirrorText(window);
+        break;
+    case Change::Geometry:
+        MirrorGeometry(window);
+        break;
+    case Change::MenuBar:
+        MirrorMenuBar(window);
+        break;
+    case Change::SystemMenu:
+        break;  // Built afresh each time it opens.
+    case Change::Icon:
+        MirrorIcon(window);
+        break;
+    case Change::Minimized:
+        MirrorMinimized(window);
+        break;
+    }
+}
+
+void QtHost::MirrorText(Window& window)
+{
+    QWidget* peer = PeerOf(window);
+    const QString text = FromBytes(window.Text());
+    if (window.Class() == WindowClass::Dialog) {
+        peer->setWindowTitle(LiteralWindowTitle(text));
+    } else if (auto* box = dynamic_cast<GroupBox*>(peer)) {
+        box->SetTitle(text);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(peer)) {
+        button->setText((window.Style() & BS_NOPREFIX) ? WithLiteralAmpersands(text) : text);
+        // Keep the underlined letter but not Qt's own Alt shortcut: the
+        // model handles mnemonics.
+        button->setShortcut(QKeySequence());
+    } else if (auto* label = qobject_cast<QLabel*>(peer)) {
+        if (!IsImageStatic(window))
+            label->setText((window.Style() & SS_NOPREFIX) ? text : WithoutMnemonic(text));
+    } else if (auto* edit = qobject_cast<QPlainTextEdit*>(peer)) {
+        edit->setPlainText(EditText(text));
+    } else if (auto* line = qobject_cast<QLineEdit*>(peer)) {
+        line->setText(text);
+    }
+}
+
+void QtHost::MirrorVisible(Window& window)
+{
+    QWidget* peer = PeerOf(window);
+    DialogFrame* frame = FrameOf(window);
+    if (!frame) {
+        peer->setVisible(window.IsVisibleFlag());
+        return;
+    }
+    if (!window.IsVisibleFlag()) {
+        frame->hide();
+        return;
+    }
+    if (!frame->IsPlaced()) {
+        PlaceFrame(*frame, window);
+        frame->MarkPlaced();
+    }
+    if (window.IsMinimized())
+        frame->showMinimized();
+    else
+        frame->show();
+    frame->activateWindow();
+    ReportGeometry(*frame);
+    FitOnScreenLater(*frame);
+    MirrorFocus(window);
+}
+
+void QtHost::MirrorEnabled(Window& window)
+{
+    if (DialogFrame* frame = FrameOf(window)) {
+        // Only the dialog's own contents: Qt would also disable the windows it owns.
+        frame->Client().setEnabled(window.IsEnabled());
+        if (frame->MenuBar())
+            frame->MenuBar()->setEnabled(window.IsEnabled());
+        return;
+    }
+    PeerOf(window)->setEnabled(window.IsEnabled());
+}
+
+void QtHost::MirrorCheck(Window& window)
+{
+    if (auto* button = qobject_cast<QAbstractButton*>(PeerOf(window)); button && button->isCheckable())
+        button->setChecked(window.Check() == BST_CHECKED);
+}
+
+void QtHost::MirrorStyle(Window& window)
+{
+    QWidget* peer = PeerOf(window);
+    const DWORD style = window.Style();
+    if (auto* button = qobject_cast<QPushButton*>(peer); button && !button->isCheckable()) {
+        button->setDefault(window.IsDefaultPushButton());
+        button->setAutoDefault(false);
+    } else if (auto* edit = qobject_cast<QPlainTextEdit*>(peer)) {
+        const bool readOnly = style & ES_READONLY;
+        edit->setReadOnly(readOnly);
+        if (readOnly)
+            edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        edit->setFrameStyle(EditFrameStyle(window));
+        edit->setLineWidth(1);
+        // A read-only edit shows the dialog's background, as on the desktop
+        // the model stands for.
+        QPalette palette = edit->palette();
+        palette.setBrush(QPalette::Base, readOnly ? edit->parentWidget()->palette().brush(QPalette::Window)
+                                                  : QApplication::palette(edit).brush(QPalette::Base));
+        edit->setPalette(palette);
+    } else if (auto* line = qobject_cast<QLineEdit*>(peer)) {
+        line->setReadOnly(style & ES_READONLY);
+        line->setFrame((style & WS_BORDER) || (window.ExStyle() & WS_EX_CLIENTEDGE));
+    }
+}
+
+void QtHost::MirrorGeometry(Window& window)
+{
+    QWidget* peer = PeerOf(window);
+    if (DialogFrame* frame = FrameOf(window)) {
+        if (m_reportingGeometry)
+            return;  // The change came from the frame itself.
+        SizeFrame(*frame, window);
+        const int menu = frame->MenuBarHeight(window.Rect().Width());
+        MoveFrameInside(*frame, QPoint(window.Rect().left, window.Rect().top - menu));
+        return;
+    }
+    QRect rect = ToQRect(window.Rect());
+    // A picture static takes the size of its picture, wherever the template puts it.
+    if (auto* label = qobject_cast<QLabel*>(peer); label && IsImageStatic(window) && !label->pixmap().isNull())
+        rect.setSize(label->pixmap().deviceIndependentSize().toSize());
+    peer->setGeometry(rect);
+}
+
+void QtHost::MirrorIcon(Window& window)
+{
+    if (DialogFrame* frame = FrameOf(window))
+        frame->setWindowIcon(WindowIcon(window.Icon(ICON_BIG), window.Icon(ICON_SMALL)));
+}
+
+void QtHost::MirrorMenuBar(Window& window)
+{
+    DialogFrame* frame = FrameOf(window);
+    if (!frame || !window.MenuBar())
+        return;
+    if (!frame->MenuBar()) {
+        QMenuBar& bar = frame->AddMenuBar();
+        connect(&bar, &QMenuBar::triggered, this, [this, frame](QAction* action) {
+            MenuBarChosen(*frame, MenuMirror::CommandOf(*action));
+        });
+        MenuMirror::Fill(bar, *window.MenuBar());
+        bar.setEnabled(window.IsEnabled());
+        return;
+    }
+    MenuMirror::Sync(*frame->MenuBar(), *window.MenuBar());
+}
+
+void QtHost::MirrorMinimized(Window& window)
+{
+    DialogFrame* frame = FrameOf(window);
+    if (!frame || !frame->isVisible() || frame->isMinimized() == window.IsMinimized())
+        return;
+    if (window.IsMinimized())
+        frame->showMinimized();
+    else
+        frame->showNormal();
+}
+
+void QtHost::MirrorFocus(Window& dialog)
+{
+    DialogFrame* frame = FrameOf(dialog);
+    if (!frame)
+        return;
+    Window* focus = dialog.FocusedChild();
+    QWidget* target = focus ? PeerOf(*focus) : nullptr;
+    if (!target || !m_models.contains(target) || !target->isEnabled() || !target->isVisibleTo(frame))
+        target = frame;
+    if (frame->focusWidget() == target && (target->hasFocus() || !frame->isActiveWindow()))
+        return;
+    QScopedValueRollback<bool> mirroring(m_mirroringFocus, true);
+    target->setFocus(m_keyboardInput ? Qt::TabFocusReason : Qt::OtherFocusReason);
+}
+
+void QtHost::MirrorFocusLater(DialogFrame& frame)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, frame = QPointer<DialogFrame>(&frame)] {
+            if (frame)
+                if (Window* dialog = ModelOf(frame))
+                    MirrorFocus(*dialog);
+        },
+        Qt::QueuedConnection);
+}
+
+void QtHost::SizeFrame(DialogFrame& frame, const Window& dialog)
+{
+    frame.SetClientSize(QSize(dialog.Rect().Width(), dialog.Rect().Height()));
+    const QSize size = FittedSize(frame.WholeSize(), AreaFor(frame), DecorationsOf(frame));
+    if (dialog.Style() & WS_THICKFRAME)
+        frame.resize(size);  // Resizable, but the controls stay where they are.
+    else
+        frame.setFixedSize(size);
+}
+
+void QtHost::PlaceFrame(DialogFrame& frame, Window& dialog)
+{
+    const DWORD style = dialog.Style();
+    DialogFrame* owner = dialog.Owner() ? FrameOf(*dialog.Owner()) : nullptr;
+    const QMargins decorations = DecorationsOf(frame);
+    if (style & DS_CENTER) {
+        QRect outer(QPoint(), frame.size().grownBy(decorations));
+        outer.moveCenter(AreaFor(frame).center());
+        MoveFrameInside(frame, outer.topLeft() + QPoint(decorations.left(), decorations.top()));
+    } else if (owner && !dialog.Run().modal && !(style & DS_ABSALIGN)) {
+        // A modeless owned window opens with its frame at the owner's client
+        // origin, moved by the template's offset.
+        const BaseUnits units = FontFor(dialog.Font()).units;
+        const RECT offset = dialog.DialogUnitRect();
+        const QPoint origin = owner->Client().mapToGlobal(QPoint(0, 0));
+        const QPoint outer = origin + QPoint(MulDiv(offset.left, units.x, 4), MulDiv(offset.top, units.y, 8));
+        MoveFrameInside(frame, outer + QPoint(decorations.left(), decorations.top()));
+    } else {
+        const int menu = frame.MenuBarHeight(dialog.Rect().Width());
+        MoveFrameInside(frame, QPoint(dialog.Rect().left, dialog.Rect().top - menu));
+    }
+}
+
+void QtHost::MoveFrameInside(DialogFrame& frame, const QPoint& topLeft)
+{
+    const QMargins decorations = DecorationsOf(frame);
+    const QPoint corner(decorations.left(), decorations.top());
+    const QRect outer(topLeft - corner, frame.size().grownBy(decorations));
+    frame.setGeometry(QRect(FittedPosition(outer, AreaFor(frame)) + corner, frame.size()));
+}
+
+void QtHost::FitOnScreenLater(DialogFrame& frame)
+{
+    // The window manager tells the size of its decorations once the window
+    // is shown; only then is the fit exact.
+    QMetaObject::invokeMethod(
+        this,
+        [this, frame = QPointer<DialogFrame>(&frame)] {
+            Window* dialog = frame ? ModelOf(frame) : nullptr;
+            if (!dialog || !frame->isVisible() || frame->isMinimized())
+                return;
+            const QSize size = FittedSize(frame->WholeSize(), AreaFor(*frame), DecorationsOf(*frame));
+            if (size != frame->size()) {
+                if (dialog->Style() & WS_THICKFRAME)
+                    frame->resize(size);
+                else
+                    frame->setFixedSize(size);
+            }
+            MoveFrameInside(*frame, frame->geometry().topLeft());
+        },
+        Qt::QueuedConnection);
+}
+
+QRect QtHost::AreaFor(const DialogFrame& frame)
+{
+    const auto* owner = dynamic_cast<const DialogFrame*>(frame.parentWidget());
+    const QScreen* screen = frame.isVisible() ? frame.screen() : owner ? owner->screen() : frame.screen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+QMargins QtHost::DecorationsOf(const DialogFrame& frame)
+{
+    // Before a window is shown, its owner's decorations are the best guess.
+    if (!frame.isVisible())
+        if (const auto* owner = dynamic_cast<const DialogFrame*>(frame.parentWidget()); owner && owner->isVisible())
+            return owner->Decorations();
+    return frame.Decorations();
+}
+
+void QtHost::ReportGeometry(DialogFrame& frame)
+{
+    Window* dialog = ModelOf(&frame);
+    if (!dialog || !frame.isVisible() || m_reportingGeometry)
+        return;
+    const QPoint origin = frame.Client().mapToGlobal(QPoint(0, 0));
+    const QSize size = frame.Client().size();
+    QScopedValueRollback<bool> reporting(m_reportingGeometry, true);
+    dialog->SetRect(RECT{origin.x(), origin.y(), origin.x() + size.width(), origin.y() + size.height()});
+}
+
+
+}  // namespace platform

@@ -1,0 +1,81 @@
+#include "platform/qt/QtHost.h"
+
+#include <QDialog>
+#include <QEventLoop>
+#include <QPointer>
+#include <QScopedValueRollback>
+
+#include "platform/framework/Constants.h"
+#include "platform/model/DialogManager.h"
+#include "platform/model/Dispatch.h"
+#include "platform/model/Window.h"
+#include "platform/qt/ClientArea.h"
+#include "platform/qt/DialogFrame.h"
+
+namespace platform {
+
+void QtHost::RunModalLoop(Window& dialog)
+{
+    if (dialog.Run().ended)
+        return;
+    QEventLoop loop;
+    m_modalLoops[&dialog] = &loop;
+    m_modalWindows.push_back(FrameOf(dialog));
+    loop.exec();
+    m_modalWindows.pop_back();
+    m_modalLoops.erase(&dialog);
+}
+
+void QtHost::EndModalLoop(Window& dialog)
+{
+    if (auto loop = m_modalLoops.find(&dialog); loop != m_modalLoops.end())
+        loop->second->exit();
+}
+
+void QtHost::RunMessageLoop()
+{
+    if (LiveTopLevelWindows().empty())
+        return;
+    QEventLoop loop;
+    QScopedValueRollback<QEventLoop*> running(m_messageLoop, &loop);
+    loop.exec();
+}
+
+// Runs a Qt dialog until it finishes, blocking nothing but what the model
+// has disabled: the owner is disabled in the model, other windows stay usable.
+void QtHost::RunUntilFinished(QDialog& dialog)
+{
+    QEventLoop loop;
+    QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
+    dialog.setWindowModality(Qt::NonModal);
+    m_modalWindows.push_back(&dialog);
+    dialog.show();
+    if (dialog.isVisible())
+        loop.exec();
+    m_modalWindows.pop_back();
+}
+
+bool QtHost::ReturnToModalWindow(const Window& activated)
+{
+    if (activated.IsEnabled())
+        return false;
+    // A window that a modal run disabled cannot be the active one: the
+    // newest modal window comes back to the front and keeps the keyboard.
+    for (auto modal = m_modalWindows.rbegin(); modal != m_modalWindows.rend(); ++modal) {
+        if (!*modal || !(*modal)->isVisible())
+            continue;
+        QMetaObject::invokeMethod(
+            this,
+            [window = *modal] {
+                if (window && window->isVisible()) {
+                    window->raise();
+                    window->activateWindow();
+                }
+            },
+            Qt::QueuedConnection);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace platform
