@@ -29,6 +29,7 @@ void GroupBox::SetTitle(const QString& title)
     if (title == m_title)
         return;
     m_title = title;
+    setAccessibleName(WithoutMnemonic(title));
     update();
 }
 

@@ -96,6 +96,9 @@ private:
 
     QWidget* CreateControl(Window& control, ClientArea& client);
     QWidget* CreateButton(Window& control, ClientArea& client);
+    // Names a control for assistive technology where its text does not:
+    // pictures, and controls inside a group box.
+    void DescribeControl(const Window& control);
     void Remember(const QObject& peer, Window& window);
     // Drops the peers of the window and its children from the model.
     void Forget(Window& window);
