@@ -21,6 +21,7 @@
 #include "platform/qt/GroupBox.h"
 #include "platform/qt/ModelCheckedButton.h"
 #include "platform/qt/PeerAccessible.h"
+#include "platform/qt/PushLikeButton.h"
 #include "platform/qt/QtImages.h"
 #include "platform/qt/QtText.h"
 
@@ -203,8 +204,7 @@ QWidget* QtHost::CreateButton(Window& control, ClientArea& client)
     } else if (control.IsCheckable() && !pushLike) {
         button = new ModelCheckedButton<QCheckBox>(&client);
     } else if (control.IsCheckable()) {
-        button = new ModelCheckedButton<QPushButton>(&client);
-        button->setCheckable(true);  // Drawn pressed while checked, raised otherwise.
+        button = new PushLikeButton(&client);
     } else {
         button = new QPushButton(&client);
     }

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "platform/model/Host.h"
+#include "platform/qt/PaletteKeeper.h"
 
 class QDialog;
 class QEventLoop;
@@ -137,6 +138,7 @@ private:
     static bool IsImageStatic(const Window& control);
     static std::vector<Window*> LiveTopLevelWindows();
 
+    PaletteKeeper m_paletteKeeper;
     QHash<const QObject*, Window*> m_models;
     std::map<const Window*, QEventLoop*> m_modalLoops;
     // The windows of the modal runs under way, the newest last: dialogs of

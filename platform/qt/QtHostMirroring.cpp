@@ -170,11 +170,8 @@ void QtHost::MirrorStyle(Window& window)
         edit->setFrameStyle(EditFrameStyle(window));
         edit->setLineWidth(1);
         // A read-only edit shows the dialog's background, as on the desktop
-        // the model stands for.
-        QPalette palette = edit->palette();
-        palette.setBrush(QPalette::Base, readOnly ? edit->parentWidget()->palette().brush(QPalette::Window)
-                                                  : QApplication::palette(edit).brush(QPalette::Base));
-        edit->setPalette(palette);
+        // the model stands for, in whatever palette the desktop sets later.
+        edit->viewport()->setBackgroundRole(readOnly ? QPalette::Window : QPalette::Base);
     } else if (auto* line = qobject_cast<QLineEdit*>(peer)) {
         line->setReadOnly(style & ES_READONLY);
         line->setFrame((style & WS_BORDER) || (window.ExStyle() & WS_EX_CLIENTEDGE));
