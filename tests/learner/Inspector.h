@@ -1,0 +1,90 @@
+#pragma once
+
+// The learner's judge: after every action it looks at every window of the
+// program and at the folders, and says what is wrong, if anything. It keeps
+// what it saw last, so that it can tell what an action changed, and checks
+// each new question, verdict, caption and information window against the
+// database file it came from.
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/model/Window.h"
+#include "tests/learner/DatabaseImage.h"
+#include "tests/learner/WatchedFolders.h"
+
+// What the learner met and checked in a run, for its report.
+struct Tally {
+    long questions = 0;      // new questions checked against their file
+    long noQuestions = 0;    // refusals to ask, checked against their file
+    long verdicts = 0;       // new verdicts and answers checked
+    long infoWindows = 0;    // new information windows checked
+    long messageBoxes = 0;
+    long fileDialogs = 0;
+    long modalDialogs = 0;   // About boxes
+    long deepestNesting = 0; // modal boxes open at once
+};
+
+// The modal boxes open at the moment, innermost last.
+enum class BoxKind { MessageBox, FileDialog, Dialog };
+
+struct Moment {
+    bool programRunning = false;
+    std::vector<BoxKind> boxes;
+    // What the main window looked like when the innermost box opened.
+    const std::string* mainAtBox = nullptr;
+    // Top-level windows made since the last look.
+    const std::vector<platform::Window*>* newWindows = nullptr;
+};
+
+class Inspector {
+public:
+    explicit Inspector(const WatchedFolders& folders) : m_folders(folders) {}
+
+    // What is wrong now; empty when all is well.
+    std::string Check(const Moment& moment);
+    // Forgets what it saw: a new program starts.
+    void Forget();
+    Tally& Counts() { return m_tally; }
+
+    // Everything the learner can see of the main window, as one text.
+    static std::string Picture(platform::Window& main);
+
+private:
+    struct MainView {
+        std::string caption;
+        std::string question;
+        std::string options[5];
+        int correctSlot = 0;
+        std::string result;
+        std::string answer;
+    };
+    struct InfoRecord {
+        std::string caption;
+        std::string text;
+    };
+
+    std::string CheckWindows(const Moment& moment, platform::Window& main);
+    std::string CheckMain(platform::Window& main);
+    std::string CheckQuestion(platform::Window& main, const MainView& view);
+    std::string CheckNoQuestion(const MainView& view);
+    std::string CheckVerdict(platform::Window& main, const MainView& view);
+    std::string CheckInfoWindows(const Moment& moment);
+    MainView View(platform::Window& main) const;
+    const DatabaseImage& Image();
+
+    const WatchedFolders& m_folders;
+    Tally m_tally;
+    std::optional<MainView> m_last;
+    // The question on screen as checked: the asked text, the right option and the direction.
+    std::string m_asked;
+    std::string m_right;
+    bool m_wordToMeaning = true;
+    std::map<platform::Window*, InfoRecord> m_infos;
+    std::optional<DatabaseImage> m_image;
+    std::string m_imagePath;
+    std::uint64_t m_imageGeneration = 0;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+// One run of the learner in a child process of its own, so that a crash, a
+// sanitizer report or a hang ends the child and not the test; and the
+// shrinking of a failed run to the shortest action list that still fails
+// the same way, each candidate replayed from a fresh program.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tests/learner/Inspector.h"
+
+struct RunPlan {
+    std::uint32_t seed = 1;
+    long actions = 0;
+    // When not empty, these actions (one a line) are replayed instead.
+    std::vector<std::string> script;
+    // Measure the live heap after this many actions and at the end (0: never).
+    long heapMark = 0;
+};
+
+struct RunOutcome {
+    enum class Kind { Passed, Failed, Crashed, Hung } kind = Kind::Passed;
+    std::string message;
+    // Every action the child began, one a line, the last one included.
+    std::vector<std::string> log;
+    long actionsDone = 0;
+    long programRuns = 0;
+    double seconds = 0;
+    long heapMarkActions = 0;
+    std::size_t heapAtMark = 0;
+    std::size_t heapAtEnd = 0;
+    Tally tally;
+};
+
+// Each action must end within this many seconds; only a hang takes so long.
+constexpr unsigned kWatchdogSeconds = 60;
+
+RunOutcome RunLearner(const RunPlan& plan);
+
+// The same kind of failure: the same check failing, the same signal, or a hang.
+bool SameFailure(const RunOutcome& a, const RunOutcome& b);
+
+// The shortest list of actions, found by deleting actions, that still fails
+// as `failure` did.
+std::vector<std::string> Shrink(const RunOutcome& failure);
