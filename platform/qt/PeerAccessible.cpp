@@ -1,6 +1,7 @@
 #include "platform/qt/PeerAccessible.h"
 
 #include <QAbstractButton>
+#include <QPointer>
 #include <QPushButton>
 
 #include "platform/model/Window.h"
@@ -99,11 +100,20 @@ QStringList PeerAccessible::actionNames() const
 
 void PeerAccessible::doAction(const QString& actionName)
 {
-    // Pressing and toggling are both the click: the model decides what it checks.
-    if ((actionName == pressAction() || actionName == toggleAction()) && widget()->isEnabled())
-        Button().click();
-    else
+    if (actionName != pressAction() && actionName != toggleAction()) {
         QAccessibleWidget::doAction(actionName);
+        return;
+    }
+    // Pressing and toggling are both the click: the model decides what it
+    // checks. The click waits for the event loop, so that the caller gets its
+    // answer at once even when the click starts a modal run (a message box).
+    QMetaObject::invokeMethod(
+        &Button(),
+        [button = QPointer<QAbstractButton>(&Button())] {
+            if (button && button->isEnabled())
+                button->click();
+        },
+        Qt::QueuedConnection);
 }
 
 }  // namespace platform

@@ -139,6 +139,27 @@ def check_main_window(window):
         check(not (absent & have), "%s has %s" % (name, absent & have))
 
 
+def check_top_levels(app):
+    """The main window is a frame, the windows it owns are dialogs."""
+    for node in app:
+        if node is None or "showing" not in states(node):
+            continue
+        print("top level:", describe(node))
+        expected = "frame" if node.name.startswith("Wordloom") else "dialog"
+        check(node.getRoleName() == expected, "%r is a %s, not a %s" % (node.name, node.getRoleName(), expected))
+
+
+def check_warning(app, window):
+    """GO!! with nothing picked: the press answers at once, and the warning is a dialog read and closed."""
+    act(find(window, "GO!!", "push button"), "Press")
+    box = wait_for(lambda: next((n for n in app if n is not None and n.name == "Sorry!"
+                                 and "showing" in states(n)), None), "the warning")
+    check(box.getRoleName() in ("dialog", "alert"), "the warning is a %s" % box.getRoleName())
+    act(next(n for n in walk(box) if n.getRoleName() == "push button"), "Press")
+    wait_for(lambda: all(n is None or n.name != "Sorry!" or "showing" not in states(n) for n in app) or None,
+             "the warning to close")
+
+
 def drill(window, data_dir, heard):
     act(find(window, "SAT100", "push button"), "Press")
     options = wait_for(lambda: [n for n in walk(window) if n.getRoleName() == "radio button"
@@ -155,8 +176,9 @@ def drill(window, data_dir, heard):
     check(len(right) == 1, "one option pairs with %r" % question.name)
     if len(right) != 1:
         return
+    check_warning(window.parent, window)
     act(right[0], "Toggle", "Press")
-    pump()
+    wait_for(lambda: "checked" in states(right[0]) or None, "the pick")
     checked = [o.name for o in options if "checked" in states(o)]
     check(checked == [right[0].name], "only the pick shows checked: %s" % checked)
 
@@ -197,6 +219,8 @@ def main():
             return 0
         check_main_window(window)
         drill(window, data_dir, heard)
+        check_top_levels(app)
+
     finally:
         process.terminate()
         process.wait()
