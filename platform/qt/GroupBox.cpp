@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <qdrawutil.h>
 
+#include "platform/qt/Contrast.h"
 #include "platform/qt/QtText.h"
 
 namespace platform {
@@ -29,6 +30,7 @@ void GroupBox::SetTitle(const QString& title)
     if (title == m_title)
         return;
     m_title = title;
+    setAccessibleName(WithoutMnemonic(title));
     update();
 }
 
@@ -59,8 +61,11 @@ void GroupBox::paintEvent(QPaintEvent*)
     }
     // An etched line, dark then light, as the desktop draws it. The styles'
     // own group-box frames lay out a title above the frame, so none is used.
+    // The dark line must stand apart from the background in every palette.
+    QPalette colors = palette();
+    colors.setColor(QPalette::Dark, DistinctFrom(colors.color(QPalette::Window), colors.color(QPalette::Dark)));
     const QRect frame = FrameRect();
-    qDrawShadeRect(&painter, frame, palette(), true, 1, 0);
+    qDrawShadeRect(&painter, frame, colors, true, 1, 0);
     if (title.isEmpty())
         return;
     painter.setClipping(false);

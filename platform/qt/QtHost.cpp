@@ -20,7 +20,10 @@
 #include "platform/qt/DialogFont.h"
 #include "platform/qt/GroupBox.h"
 #include "platform/qt/ModelCheckedButton.h"
+#include "platform/qt/PeerAccessible.h"
+#include "platform/qt/PushLikeButton.h"
 #include "platform/qt/QtImages.h"
+#include "platform/qt/QtText.h"
 
 namespace platform {
 
@@ -44,15 +47,37 @@ Qt::WindowFlags FrameFlags(const Window& dialog, bool owned)
     return flags;
 }
 
+// The program's pictures are its logo; they have no text to be read by.
+const char kPictureName[] = "Wordloom logo";
+
+bool Encloses(const RECT& outer, const RECT& inner)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+// The innermost group box that the template puts around the control, or nullptr.
+const Window* GroupOf(const Window& control)
+{
+    const Window* group = nullptr;
+    for (const auto& box : control.Parent()->Children())
+        if (box.get() != &control && box->IsGroupBox() && Encloses(box->DialogUnitRect(), control.DialogUnitRect()) &&
+            (!group || Encloses(group->DialogUnitRect(), box->DialogUnitRect())))
+            group = box.get();
+    return group;
+}
+
 }  // namespace
 
 QtHost::QtHost()
 {
     QApplication::setQuitOnLastWindowClosed(false);
+    PeerAccessible::Install(*this);
 }
 
 QtHost::~QtHost()
 {
+    PeerAccessible::Uninstall();
     for (Window* window : TopLevelWindows()) {
         if (QWidget* frame = PeerOf(*window); frame && m_models.contains(frame)) {
             Forget(*window);
@@ -100,6 +125,8 @@ void QtHost::WindowCreated(Window& window)
     // A group box frames the controls drawn over it, so it lies beneath them.
     for (QWidget* box : groupBoxes)
         box->lower();
+    for (const auto& child : window.Children())
+        DescribeControl(*child);
 
     MirrorMenuBar(window);
     MirrorText(window);
@@ -177,8 +204,7 @@ QWidget* QtHost::CreateButton(Window& control, ClientArea& client)
     } else if (control.IsCheckable() && !pushLike) {
         button = new ModelCheckedButton<QCheckBox>(&client);
     } else if (control.IsCheckable()) {
-        button = new ModelCheckedButton<QPushButton>(&client);
-        button->setCheckable(true);  // Drawn pressed while checked, raised otherwise.
+        button = new PushLikeButton(&client);
     } else {
         button = new QPushButton(&client);
     }
@@ -187,6 +213,24 @@ QWidget* QtHost::CreateButton(Window& control, ClientArea& client)
             Click(*model);
     });
     return button;
+}
+
+void QtHost::DescribeControl(const Window& control)
+{
+    QWidget* peer = PeerOf(control);
+    if (IsImageStatic(control))
+        peer->setAccessibleName(QString::fromLatin1(kPictureName));
+    const Window* group = GroupOf(control);
+    if (!group)
+        return;
+    // A screen reader cannot see the frame around a control, so the
+    // group's title is read with it; an edit has no text of its own to be
+    // named by, so it takes the title as its name.
+    const QString title = WithoutMnemonic(FromBytes(group->Text()));
+    if (control.Class() == WindowClass::Edit)
+        peer->setAccessibleName(title);
+    else
+        peer->setAccessibleDescription(title);
 }
 
 void QtHost::Remember(const QObject& peer, Window& window)

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "platform/model/Host.h"
+#include "platform/qt/PaletteKeeper.h"
 
 class QDialog;
 class QEventLoop;
@@ -96,6 +97,9 @@ private:
 
     QWidget* CreateControl(Window& control, ClientArea& client);
     QWidget* CreateButton(Window& control, ClientArea& client);
+    // Names a control for assistive technology where its text does not:
+    // pictures, and controls inside a group box.
+    void DescribeControl(const Window& control);
     void Remember(const QObject& peer, Window& window);
     // Drops the peers of the window and its children from the model.
     void Forget(Window& window);
@@ -134,6 +138,7 @@ private:
     static bool IsImageStatic(const Window& control);
     static std::vector<Window*> LiveTopLevelWindows();
 
+    PaletteKeeper m_paletteKeeper;
     QHash<const QObject*, Window*> m_models;
     std::map<const Window*, QEventLoop*> m_modalLoops;
     // The windows of the modal runs under way, the newest last: dialogs of

@@ -177,11 +177,8 @@ void QtHost::MirrorStyle(Window& window)
         edit->setFrameStyle(EditFrameStyle(window));
         edit->setLineWidth(1);
         // A read-only edit shows the dialog's background, as on the desktop
-        // the model stands for.
-        QPalette palette = edit->palette();
-        palette.setBrush(QPalette::Base, readOnly ? edit->parentWidget()->palette().brush(QPalette::Window)
-                                                  : QApplication::palette(edit).brush(QPalette::Base));
-        edit->setPalette(palette);
+        // the model stands for, in whatever palette the desktop sets later.
+        edit->viewport()->setBackgroundRole(readOnly ? QPalette::Window : QPalette::Base);
     } else if (auto* label = qobject_cast<QLabel*>(peer); label && !IsImageStatic(window)) {
         // A text shown whole on demand stays on one line, as the ellipsis needs.
         label->setWordWrap((style & SS_TYPEMASK) == SS_LEFT && !window.ShowsWholeText());
