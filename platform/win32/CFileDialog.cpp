@@ -5,6 +5,24 @@
 #include "platform/framework/CWnd.h"
 #include "platform/win32/ModalLoop.h"
 
+namespace {
+
+using FileDialogFunction = BOOL(WINAPI*)(LPOPENFILENAMEA);
+
+// The common dialog library is loaded the first time the Open dialog is
+// asked for, not at start-up: loading it is most of what the program's start
+// costs beyond a bare dialog's. nullptr when the system cannot provide it.
+FileDialogFunction LoadFileDialogFunction(bool openDialog)
+{
+    static const HMODULE library = LoadLibraryExA("comdlg32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    if (!library)
+        return nullptr;
+    const FARPROC function = GetProcAddress(library, openDialog ? "GetOpenFileNameA" : "GetSaveFileNameA");
+    return reinterpret_cast<FileDialogFunction>(reinterpret_cast<void (*)()>(function));
+}
+
+}  // namespace
+
 INT_PTR CFileDialog::DoModal()
 {
     // The system's filter: each name and pattern ends with a NUL, the list with a second one.
@@ -27,8 +45,8 @@ INT_PTR CFileDialog::DoModal()
     request.nMaxFile = sizeof path;
     request.lpstrDefExt = extension.empty() ? nullptr : extension.c_str();
     request.Flags = m_request.flags;
-    const BOOL chosen = m_request.openDialog ? GetOpenFileNameA(&request) : GetSaveFileNameA(&request);
-    if (!chosen) {
+    const FileDialogFunction showDialog = LoadFileDialogFunction(m_request.openDialog);
+    if (!showDialog || !showDialog(&request)) {
         m_pathName.Empty();
         return IDCANCEL;
     }

@@ -97,8 +97,9 @@ TEST(CompiledResources, EveryDialogHasItsControlsInTemplateOrderWithTheirStylesT
             EXPECT_EQ(static_cast<DWORD>(GetWindowLongPtrA(child, GWL_EXSTYLE)) & ~WS_EX_NOPARENTNOTIFY,
                       control.exStyle | (sunken ? WS_EX_CLIENTEDGE : 0) |
                           ((control.exStyle & WS_EX_DLGMODALFRAME) ? WS_EX_WINDOWEDGE : 0));
-            if (!control.imageId)
+            if (!control.imageId) {
                 EXPECT_EQ(TextOf(child), control.text);
+            }
 
             // Position and size are scaled each on its own (an image static
             // takes its image's size).
