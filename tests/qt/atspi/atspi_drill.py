@@ -161,18 +161,41 @@ def check_warning(app, window):
 
 
 def drill(window, data_dir, heard):
-    act(find(window, "SAT100", "push button"), "Press")
-    options = wait_for(lambda: [n for n in walk(window) if n.getRoleName() == "radio button"
-                                and n.description == "Question" and "showing" in states(n)], "the options")
-    check(len(options) == 5, "five options show, not %d" % len(options))
-    question = next(n for n in walk(window) if n.getRoleName() == "label" and n.description == "Question")
-    check(("object:property-change:accessible-name", question.name) in heard,
-          "the new question was announced (heard: %s)" % heard)
-
     with open(os.path.join(data_dir, "SAT100.TXT"), encoding="utf-8") as f:
         lines = [line.rstrip("\r\n") for line in f]
-    pairs = set(zip(lines, lines[1:]))
-    right = [o for o in options if (question.name, o.name) in pairs or (o.name, question.name) in pairs]
+    # After the 19 lines of introduction, a word and its meaning take two lines each.
+    pairs = {(lines[i], lines[i + 1]) for i in range(19, len(lines) - 1, 2)}
+
+    def shown_options():
+        return [n for n in walk(window) if n.getRoleName() == "radio button"
+                and n.description == "Question" and "showing" in states(n)]
+
+    def question_line():
+        return next(n for n in walk(window) if n.getRoleName() == "label" and n.description == "Question")
+
+    def pairing(options, question):
+        return [o for o in options if (question.name, o.name) in pairs or (o.name, question.name) in pairs]
+
+    act(find(window, "SAT100", "push button"), "Press")
+    # The options show before all their new names have reached the bus:
+    # wait for a question whose right answer is among them.
+    seen = []
+
+    def consistent():
+        options, question = shown_options(), question_line()
+        seen[:] = [question.name] + [o.name for o in options]
+        return len(options) == 5 and len(pairing(options, question)) == 1 or None
+
+    try:
+        wait_for(consistent, "a question with its five options")
+    except SystemExit:
+        print("last seen: question and options", seen)
+        raise
+    options = shown_options()
+    question = question_line()
+    check(("object:property-change:accessible-name", question.name) in heard,
+          "the new question was announced (heard: %s)" % heard)
+    right = pairing(options, question)
     check(len(right) == 1, "one option pairs with %r" % question.name)
     if len(right) != 1:
         return
