@@ -68,7 +68,9 @@ TEST_F(DrillTest, LongTextsShowCutWithAnEllipsisAndWholeInTheirTooltips)
             QTest::mouseClick(Control(n == 0 ? IDC_SAT100 : IDC_NEXT), Qt::LeftButton);
             for (const int id : {IDC_QUESTION, IDC_OPTION1, IDC_OPTION2, IDC_OPTION3, IDC_OPTION4, IDC_OPTION5})
                 ExpectShownWhole(id);
-            sawLong = sawLong || !Control(IDC_OPTION1)->toolTip().isEmpty();
+            // With five pairs, every question shows all five meanings, two of them long.
+            for (int id = IDC_OPTION1; id <= IDC_OPTION5; ++id)
+                sawLong = sawLong || !Control(id)->toolTip().isEmpty();
         }
         dlg->SendMessage(WM_COMMAND, IDCANCEL, 0);
     });
