@@ -17,6 +17,7 @@
 
 #include "tests/learner/HeapCounter.h"
 #include "tests/learner/Learner.h"
+#include "tests/support/ReadFully.h"
 
 namespace fs = std::filesystem;
 
@@ -162,14 +163,7 @@ RunOutcome RunLearner(const RunPlan& plan)
     }
     ::close(fds[1]);
     Report report;
-    std::size_t received = 0;
-    auto* bytes = reinterpret_cast<char*>(&report);
-    while (received < sizeof report) {
-        const ssize_t count = ::read(fds[0], bytes + received, sizeof report - received);
-        if (count <= 0)
-            break;
-        received += static_cast<std::size_t>(count);
-    }
+    const std::size_t received = ReadFully(fds[0], &report, sizeof report);
     ::close(fds[0]);
     int status = 0;
     ::waitpid(child, &status, 0);

@@ -1,6 +1,8 @@
 // The watchdog as a child process that an alarm ends.
 #include "tests/support/RunWithWatchdog.h"
 
+#include "tests/support/ReadFully.h"
+
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -27,14 +29,7 @@
         ::_exit(written ? 0 : 1);
     }
     ::close(fds[1]);
-    std::size_t received = 0;
-    auto* bytes = static_cast<char*>(report);
-    while (received < size) {
-        const ssize_t count = ::read(fds[0], bytes + received, size - received);
-        if (count <= 0)
-            break;
-        received += static_cast<std::size_t>(count);
-    }
+    const std::size_t received = ReadFully(fds[0], report, size);
     ::close(fds[0]);
     int status = 0;
     ::waitpid(child, &status, 0);
