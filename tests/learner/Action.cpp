@@ -7,16 +7,16 @@ namespace {
 
 struct KeyName {
     const char* name;
-    platform::Key key;
+    LearnerKey key;
     bool shift;
 };
 
 const KeyName kKeyNames[] = {
-    {"tab", platform::Key::Tab, false},     {"shift-tab", platform::Key::Tab, true},
-    {"left", platform::Key::Left, false},   {"right", platform::Key::Right, false},
-    {"up", platform::Key::Up, false},       {"down", platform::Key::Down, false},
-    {"space", platform::Key::Space, false}, {"enter", platform::Key::Enter, false},
-    {"escape", platform::Key::Escape, false}, {"f1", platform::Key::F1, false},
+    {"tab", LearnerKey::Tab, false},     {"shift-tab", LearnerKey::Tab, true},
+    {"left", LearnerKey::Left, false},   {"right", LearnerKey::Right, false},
+    {"up", LearnerKey::Up, false},       {"down", LearnerKey::Down, false},
+    {"space", LearnerKey::Space, false}, {"enter", LearnerKey::Enter, false},
+    {"escape", LearnerKey::Escape, false}, {"f1", LearnerKey::F1, false},
 };
 
 struct KindName {
@@ -39,7 +39,7 @@ const char* NameOfKind(ActionKind kind)
     return "?";
 }
 
-const char* KeyText(platform::Key key, bool shift)
+const char* KeyText(LearnerKey key, bool shift)
 {
     for (const auto& entry : kKeyNames)
         if (entry.key == key && entry.shift == shift)

@@ -29,7 +29,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/model/DialogManager.h"
+// The keys the learner presses, named alike for every window system.
+enum class LearnerKey { Tab, Enter, Escape, Space, Left, Right, Up, Down, F1 };
 
 enum class ActionKind { Click, Activate, Key, Char, AltChar, Menu, SysMenu, CloseBox, Answer, Edit };
 
@@ -37,7 +38,7 @@ struct Action {
     ActionKind kind = ActionKind::Key;
     std::string window;     // Click, Activate, SysMenu, CloseBox.
     int number = 0;         // The control's position, a command, an edit's number.
-    platform::Key key = platform::Key::Tab;
+    LearnerKey key = LearnerKey::Tab;
     bool shift = false;     // Key: Shift held.
     char character = 0;     // Char, AltChar.
     std::string word;       // Answer: ok, cancel or the path; Edit: the change.

@@ -1,8 +1,7 @@
 #include "tests/learner/ActionChooser.h"
 
-#include "platform/model/Menu.h"
+#include "platform/framework/Constants.h"
 #include "resources/resource.h"
-#include "tests/learner/WindowNames.h"
 
 namespace {
 
@@ -22,20 +21,25 @@ const char kOthers[] = "bdeijklmrstuvxyz0123456789";
 
 // What the Open dialog may choose; "@" is the working folder.
 const char* const kChoices[] = {"@/drill.txt", "drill.txt", "@/SAT100.TXT", "GRE.TXT",
-                                "@/absent.txt", "@/lists",  "@/notes.txt", "cancel"};
+                                "@/absent.txt", "@/notes.txt", "cancel", "@/lists"};
+// Every choice but the folder.
+constexpr std::size_t kComparableChoices = std::size(kChoices) - 1;
 
 const char* const kEdits[] = {"grow",   "grow",   "shrink",  "shrink",  "garbage",
                               "delete", "folder", "restore", "restore", "restore"};
 
-const UINT kMenuCommands[] = {ID_FILE_OPEN_DATABASE,  ID_FILE_CLOSE_DATABASE, ID_FILE_EXIT,
-                              ID_SET_WORD_TO_MEANING, ID_SET_MEANING_TO_WORD, ID_HELP_HOW_TO_USE,
-                              ID_HELP_ABOUT};
+// Moving and sizing a frame starts a drag, which the learner does not do.
+bool StartsADrag(unsigned command)
+{
+    return command == SC_MOVE || command == SC_SIZE;
+}
 
 }  // namespace
 
-Action ActionChooser::Choose(const BoxKind* innermost)
+Action ActionChooser::Choose(const Screen& screen, const BoxKind* innermost)
 {
-    if (innermost && *innermost != BoxKind::Dialog && Below(100) < 30)
+    const bool boxOfTheSystem = innermost && *innermost != BoxKind::Dialog;
+    if (boxOfTheSystem && (Below(100) < 30 || (m_rules.comparable && *innermost == BoxKind::FileDialog)))
         return Answer(*innermost);
     Action action;
     while (true) {
@@ -44,77 +48,78 @@ Action ActionChooser::Choose(const BoxKind* innermost)
             return Edit();
         if (roll < 12) {
             // The two preloaded lists, as often as the learner likes them.
-            platform::Window* main = FindWindow("main");
+            const WindowView* main = screen.Find("main");
             if (!main)
                 continue;
             const int id = Below(2) == 0 ? IDC_SAT100 : IDC_GRE1265;
-            const auto& children = main->Children();
-            for (std::size_t i = 0; i < children.size(); ++i)
-                if (children[i]->Id() == id)
-                    action = Action{ActionKind::Click, "main", static_cast<int>(i), platform::Key::Tab, false, 0, {}, {}};
+            for (std::size_t i = 0; i < main->controls.size(); ++i)
+                if (main->controls[i].id == id)
+                    action = Action{ActionKind::Click, "main", static_cast<int>(i), LearnerKey::Tab, false, 0, {}, {}};
             action.comment = id == IDC_SAT100 ? "SAT100" : "GRE1265";
             return action;
         }
-        if (roll < 26 && Drill(action))
+        if (roll < 26 && Drill(screen, action))
             return action;
-        if (roll >= 26 && roll < 40)
+        const bool keys = !(m_rules.comparable && boxOfTheSystem);
+        if (roll >= 26 && roll < 40 && keys)
             return Key();
-        if (roll >= 40 && roll < 47)
+        if (roll >= 40 && roll < 47 && keys)
             return Character();
         if (roll >= 47 && roll < 54) {
             action.kind = ActionKind::Menu;
             action.number = static_cast<int>(kMenuCommands[Below(std::size(kMenuCommands))]);
             return action;
         }
-        if (roll >= 54 && roll < 57 && SystemMenu(action))
+        if (roll >= 54 && roll < 57 && SystemMenu(screen, action))
             return action;
-        if (roll >= 57 && roll < 60 && OnAWindow(action, ActionKind::Activate))
+        if (roll >= 57 && roll < 60 && OnAWindow(screen, action, ActionKind::Activate))
             return action;
-        if (roll >= 60 && roll < 62 && OnAWindow(action, ActionKind::CloseBox))
+        if (roll >= 60 && roll < 62 && OnAWindow(screen, action, ActionKind::CloseBox))
             return action;
-        if (roll >= 62 && Click(action))
+        if (roll >= 62 && Click(screen, action))
             return action;
     }
 }
 
-bool ActionChooser::Drill(Action& action)
+bool ActionChooser::Drill(const Screen& screen, Action& action)
 {
     // What a learner mostly does: pick an option, press GO!!, press Next >>.
-    platform::Window* main = FindWindow("main");
-    if (!main)
+    const WindowView* main = screen.Find("main");
+    if (!main || !main->visible)
         return false;
     const int ids[] = {IDC_OPTION1 + static_cast<int>(Below(5)), IDC_GO, IDC_NEXT};
     const int id = ids[Below(3)];
-    const auto& children = main->Children();
-    for (std::size_t i = 0; i < children.size(); ++i)
-        if (children[i]->Id() == id && children[i]->IsShown() && children[i]->IsEnabled()) {
-            action = Action{ActionKind::Click, "main", static_cast<int>(i), platform::Key::Tab, false, 0, {},
-                            children[i]->Text()};
+    for (std::size_t i = 0; i < main->controls.size(); ++i) {
+        const ControlView& control = main->controls[i];
+        if (control.id == id && control.visible && control.enabled) {
+            action = Action{ActionKind::Click, "main", static_cast<int>(i), LearnerKey::Tab, false, 0, {}, control.text};
             return true;
         }
+    }
     return false;
 }
 
-bool ActionChooser::OnAWindow(Action& action, ActionKind kind)
+bool ActionChooser::OnAWindow(const Screen& screen, Action& action, ActionKind kind)
 {
-    const std::vector<NamedWindow> windows = NamedWindows();
-    if (windows.empty())
+    if (screen.windows.empty())
         return false;
-    action = Action{kind, windows[Below(static_cast<unsigned>(windows.size()))].name, 0, platform::Key::Tab, false, 0, {}, {}};
+    action = Action{kind, screen.windows[Below(static_cast<unsigned>(screen.windows.size()))].name, 0,
+                    LearnerKey::Tab, false, 0, {}, {}};
     return true;
 }
 
-bool ActionChooser::Click(Action& action)
+bool ActionChooser::Click(const Screen& screen, Action& action)
 {
-    // Controls that are shown and enabled, in any window: a window that a
-    // modal box disables must take none of these clicks.
+    // Controls that are shown and enabled, in any shown window: a window
+    // that a modal box disables must take none of these clicks.
     std::vector<Action> candidates;
-    for (const NamedWindow& named : NamedWindows()) {
-        const auto& children = named.window->Children();
-        for (std::size_t i = 0; i < children.size(); ++i)
-            if (children[i]->IsShown() && children[i]->IsEnabled())
-                candidates.push_back(Action{ActionKind::Click, named.name, static_cast<int>(i), platform::Key::Tab,
-                                            false, 0, {}, children[i]->Text()});
+    for (const WindowView& window : screen.windows) {
+        if (!window.visible)
+            continue;
+        for (std::size_t i = 0; i < window.controls.size(); ++i)
+            if (window.controls[i].visible && window.controls[i].enabled)
+                candidates.push_back(Action{ActionKind::Click, window.name, static_cast<int>(i), LearnerKey::Tab,
+                                            false, 0, {}, window.controls[i].text});
     }
     if (candidates.empty())
         return false;
@@ -122,20 +127,17 @@ bool ActionChooser::Click(Action& action)
     return true;
 }
 
-bool ActionChooser::SystemMenu(Action& action)
+bool ActionChooser::SystemMenu(const Screen& screen, Action& action)
 {
-    if (!OnAWindow(action, ActionKind::SysMenu))
+    if (!OnAWindow(screen, action, ActionKind::SysMenu))
         return false;
-    platform::Window* window = FindWindow(action.window);
-    if (!window->SystemMenu())
-        return false;
-    std::vector<const platform::MenuItem*> items;
-    for (const platform::MenuItem& item : window->SystemMenu()->Items())
-        if (!item.separator)
+    std::vector<const MenuItemView*> items;
+    for (const MenuItemView& item : screen.Find(action.window)->systemMenu)
+        if (!StartsADrag(item.command))
             items.push_back(&item);
     if (items.empty())
         return false;
-    const platform::MenuItem& item = *items[Below(static_cast<unsigned>(items.size()))];
+    const MenuItemView& item = *items[Below(static_cast<unsigned>(items.size()))];
     action.number = static_cast<int>(item.command);
     action.comment = item.text;
     return true;
@@ -181,6 +183,7 @@ Action ActionChooser::Answer(BoxKind box)
 {
     Action action;
     action.kind = ActionKind::Answer;
-    action.word = box == BoxKind::MessageBox ? "ok" : kChoices[Below(std::size(kChoices))];
+    const std::size_t choices = m_rules.comparable ? kComparableChoices : std::size(kChoices);
+    action.word = box == BoxKind::MessageBox ? "ok" : kChoices[Below(static_cast<unsigned>(choices))];
     return action;
 }

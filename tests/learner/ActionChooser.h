@@ -5,6 +5,12 @@
 // without Alt, a menu or system-menu command, the close box, an answer to the
 // open message box or Open dialog, or an edit of the current database file.
 // The same seed and the same screens give the same actions.
+//
+// A run meant to be played on both window systems and compared leaves out
+// what only one of them can do: keys and clicks while a message box or the
+// Open dialog is open (the real boxes take keys and text, the model's host
+// answers them only), and choosing a folder in the Open dialog (the real
+// dialog opens it and stays).
 
 #include <cstdint>
 #include <random>
@@ -12,23 +18,28 @@
 #include "tests/learner/Action.h"
 #include "tests/learner/Inspector.h"
 
+struct ChooserRules {
+    bool comparable = false;  // Only what both window systems do alike.
+};
+
 class ActionChooser {
 public:
-    explicit ActionChooser(std::uint32_t seed) : m_random(seed) {}
+    explicit ActionChooser(std::uint32_t seed, ChooserRules rules = {}) : m_random(seed), m_rules(rules) {}
 
     // innermost: the kind of the innermost modal box, if one is open.
-    Action Choose(const BoxKind* innermost);
+    Action Choose(const Screen& screen, const BoxKind* innermost);
 
 private:
     unsigned Below(unsigned n) { return static_cast<unsigned>(m_random() % n); }
-    bool Click(Action& action);
-    bool Drill(Action& action);
-    bool OnAWindow(Action& action, ActionKind kind);
-    bool SystemMenu(Action& action);
+    bool Click(const Screen& screen, Action& action);
+    bool Drill(const Screen& screen, Action& action);
+    bool OnAWindow(const Screen& screen, Action& action, ActionKind kind);
+    bool SystemMenu(const Screen& screen, Action& action);
     Action Key();
     Action Character();
     Action Edit();
     Action Answer(BoxKind box);
 
     std::mt19937 m_random;
+    ChooserRules m_rules;
 };

@@ -4,13 +4,6 @@
 
 #include "database/database.h"
 #include "platform/framework/Constants.h"
-#include "platform/model/DialogManager.h"
-#include "platform/model/Menu.h"
-#include "quiz/QuizDlg.h"
-#include "resources/resource.h"
-#include "tests/learner/WindowNames.h"
-
-using platform::Window;
 
 namespace {
 
@@ -24,40 +17,22 @@ const std::string kUnreadable = "This database cannot be read.";
 const std::string kHelpCaption = "How do I use this program?";
 constexpr int kIntroductionLines = 19;
 
-std::string TextOf(Window& dialog, int id)
+bool MenuItemGrayed(const WindowView& main, UINT command)
 {
-    Window* control = dialog.ChildById(id);
-    return control ? control->Text() : "<no control " + std::to_string(id) + ">";
+    return main.MenuState(command) & (MF_GRAYED | MF_DISABLED);
 }
 
-bool Enabled(Window& dialog, int id)
+bool MenuItemChecked(const WindowView& main, UINT command)
 {
-    Window* control = dialog.ChildById(id);
-    return control && control->IsEnabled();
-}
-
-bool Checked(Window& dialog, int id)
-{
-    Window* control = dialog.ChildById(id);
-    return control && control->Check() == BST_CHECKED;
-}
-
-bool MenuItemGrayed(Window& main, UINT command)
-{
-    return main.MenuBar() && (main.MenuBar()->StateOf(command, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED));
-}
-
-bool MenuItemChecked(Window& main, UINT command)
-{
-    return main.MenuBar() && (main.MenuBar()->StateOf(command, MF_BYCOMMAND) & MF_CHECKED);
+    return main.MenuState(command) & MF_CHECKED;
 }
 
 // The checked option slots, 1 to 5.
-std::vector<int> CheckedSlots(Window& main)
+std::vector<int> CheckedSlots(const WindowView& main)
 {
     std::vector<int> slots;
     for (int slot = 1; slot <= 5; ++slot)
-        if (Checked(main, IDC_OPTION1 + slot - 1))
+        if (main.Checked(IDC_OPTION1 + slot - 1))
             slots.push_back(slot);
     return slots;
 }
@@ -84,18 +59,6 @@ void Inspector::Forget()
     m_right.clear();
 }
 
-std::string Inspector::Picture(Window& main)
-{
-    std::string picture = main.Text() + (main.IsEnabled() ? "|on" : "|off") + (main.IsMinimized() ? "|min" : "");
-    for (const auto& control : main.Children())
-        picture += "|" + std::to_string(control->Id()) + ":" + control->Text() + ":" +
-                   std::to_string(control->IsVisibleFlag()) + std::to_string(control->IsEnabled()) +
-                   std::to_string(control->Check());
-    for (UINT command = ID_FILE_OPEN_DATABASE; command <= ID_HELP_ABOUT; ++command)
-        picture += "|" + std::to_string(main.MenuBar() ? main.MenuBar()->StateOf(command, MF_BYCOMMAND) : 0);
-    return picture;
-}
-
 const DatabaseImage& Inspector::Image()
 {
     if (!m_image || m_imagePath != DatabasePath || m_imageGeneration != m_folders.Generation()) {
@@ -106,108 +69,110 @@ const DatabaseImage& Inspector::Image()
     return *m_image;
 }
 
-Inspector::MainView Inspector::View(Window& main) const
+Inspector::MainView Inspector::View(const WindowView& main)
 {
     MainView view;
-    view.caption = main.Text();
-    view.question = TextOf(main, IDC_QUESTION);
+    view.caption = main.caption;
+    view.question = main.Text(IDC_QUESTION);
     for (int slot = 0; slot < 5; ++slot)
-        view.options[slot] = TextOf(main, IDC_OPTION1 + slot);
-    if (auto* dialog = dynamic_cast<CQuizDlg*>(main.Wrapper()))
-        view.correctSlot = dialog->GetCorrectSlot();
-    view.result = TextOf(main, IDC_RESULT);
-    view.answer = TextOf(main, IDC_ANSWER);
+        view.options[slot] = main.Text(IDC_OPTION1 + slot);
+    view.correctSlot = main.correctSlot;
+    view.result = main.Text(IDC_RESULT);
+    view.answer = main.Text(IDC_ANSWER);
     return view;
 }
 
-std::string Inspector::Check(const Moment& moment)
+std::string Inspector::Check(const Screen& screen, const Moment& moment)
 {
     if (std::string files = m_folders.CheckEntries(); !files.empty())
         return files;
-    const std::vector<NamedWindow> windows = NamedWindows();
     if (!moment.programRunning) {
-        if (!windows.empty())
-            return "window " + windows.front().name + " outlives the program";
+        if (!screen.windows.empty())
+            return "window " + screen.windows.front().name + " outlives the program";
         return {};
     }
-    Window* main = FindWindow("main");
+    const WindowView* main = screen.Find("main");
     if (!main)
         return "the program runs without its main window";
-    if (std::string problem = CheckWindows(moment, *main); !problem.empty())
+    if (std::string problem = CheckWindows(screen, moment, *main); !problem.empty())
         return problem;
-    if (std::string problem = CheckInfoWindows(moment); !problem.empty())
+    if (std::string problem = CheckInfoWindows(screen, moment); !problem.empty())
         return problem;
     return CheckMain(*main);
 }
 
-std::string Inspector::CheckWindows(const Moment& moment, Window& main)
+std::string Inspector::CheckWindows(const Screen& screen, const Moment& moment, const WindowView& main)
 {
     int abouts = 0;
-    for (const NamedWindow& named : NamedWindows()) {
-        abouts += named.name == "about" ? 1 : 0;
+    for (const WindowView& window : screen.windows) {
+        abouts += window.name == "about" ? 1 : 0;
         // Every other window is owned, through its owners, by the main window.
-        Window* owner = named.window;
-        for (int depth = 0; owner && owner != &main && depth < 8; ++depth)
-            owner = owner->Owner();
-        if (owner != &main)
-            return "window " + named.name + " has no owner chain to the main window";
+        std::uintptr_t owner = window.identity;
+        for (int depth = 0; owner && owner != main.identity && depth < 8; ++depth) {
+            std::uintptr_t next = 0;
+            for (const WindowView& other : screen.windows)
+                if (other.identity == owner)
+                    next = other.owner;
+            owner = next;
+        }
+        if (owner != main.identity)
+            return "window " + window.name + " has no owner chain to the main window";
     }
     if (abouts > 1)
         return "two About boxes at once";
-    if (Window* focus = platform::GetFocus(); focus && !platform::IsWindow(focus))
+    if (screen.focus == "gone")
         return "the focus is on a window that is gone";
 
     const bool boxOpen = !moment.boxes.empty();
-    if (main.IsEnabled() == boxOpen)
+    if (main.enabled == boxOpen)
         return boxOpen ? "the main window takes input while a modal box is open"
                        : "the main window stays disabled with no modal box open";
-    if (boxOpen && moment.mainAtBox && Picture(main) != *moment.mainAtBox)
+    if (boxOpen && moment.mainAtBox && Describe(main) != *moment.mainAtBox)
         return "the main window changed while a modal box was open";
     return {};
 }
 
-std::string Inspector::CheckInfoWindows(const Moment& moment)
+std::string Inspector::CheckInfoWindows(const Screen& screen, const Moment& moment)
 {
-    std::map<Window*, InfoRecord> seen;
-    for (const NamedWindow& named : NamedWindows()) {
-        if (named.window->Id() != static_cast<int>(IDD_INFO))
+    std::map<std::uintptr_t, InfoRecord> seen;
+    for (const WindowView& info : screen.windows) {
+        if (info.templateId != static_cast<int>(IDD_INFO))
             continue;
-        Window& info = *named.window;
-        InfoRecord now{info.Text(), TextOf(info, IDC_INFO_TEXT)};
+        InfoRecord now{info.caption, info.Text(IDC_INFO_TEXT)};
         const bool made = moment.newWindows &&
-                          std::count(moment.newWindows->begin(), moment.newWindows->end(), &info) > 0;
-        const auto known = m_infos.find(&info);
+                          std::count(moment.newWindows->begin(), moment.newWindows->end(), info.identity) > 0;
+        const auto known = m_infos.find(info.identity);
         if (!made && known != m_infos.end()) {
             if (known->second.caption != now.caption || known->second.text != now.text)
-                return named.name + " changed its caption or text";
+                return info.name + " changed its caption or text";
         } else if (now.caption == kHelpCaption) {
             if (!StartsWith(now.text, "This is a very simple applet") ||
                 std::count(now.text.begin(), now.text.end(), '\n') != 32)
-                return named.name + " shows another usage text";
+                return info.name + " shows another usage text";
         } else {
             const DatabaseImage& image = Image();
             std::string introduction;
             for (int n = 0; n < kIntroductionLines; ++n)
                 introduction += image.Line(n) + "\r\n";
             if (now.text != introduction)
-                return named.name + " shows another introduction than the file's first 19 lines";
+                return info.name + " shows another introduction than the file's first 19 lines";
             if (now.caption != image.Line(0))
-                return named.name + " has the caption " + Quoted(now.caption) + ", not the title line " +
+                return info.name + " has the caption " + Quoted(now.caption) + ", not the title line " +
                        Quoted(image.Line(0));
         }
         if (made || known == m_infos.end())
             ++m_tally.infoWindows;
-        seen[&info] = now;
+        seen[info.identity] = now;
     }
     m_infos = std::move(seen);
     return {};
 }
 
-std::string Inspector::CheckMain(Window& main)
+std::string Inspector::CheckMain(const WindowView& main)
 {
     const MainView view = View(main);
-    const bool wordToMeaning = Checked(main, IDC_WORD_TO_MEANING);
-    if (wordToMeaning == Checked(main, IDC_MEANING_TO_WORD))
+    const bool wordToMeaning = main.Checked(IDC_WORD_TO_MEANING);
+    if (wordToMeaning == main.Checked(IDC_MEANING_TO_WORD))
         return "the direction buttons are both checked or both not";
     if (MenuItemChecked(main, ID_SET_WORD_TO_MEANING) != wordToMeaning ||
         MenuItemChecked(main, ID_SET_MEANING_TO_WORD) == wordToMeaning)
@@ -221,8 +186,8 @@ std::string Inspector::CheckMain(Window& main)
     bool anyShown = false;
     bool allShown = true;
     for (int id = IDC_OPTION1; id <= IDC_OPTION5; ++id) {
-        anyShown = anyShown || main.ChildById(id)->IsVisibleFlag();
-        allShown = allShown && main.ChildById(id)->IsVisibleFlag();
+        anyShown = anyShown || main.Visible(id);
+        allShown = allShown && main.Visible(id);
     }
     if (anyShown != allShown)
         return "some options are shown and some hidden";
@@ -233,7 +198,7 @@ std::string Inspector::CheckMain(Window& main)
             !view.answer.empty())
             problem = "the closed window shows " + Quoted(view.caption) + ", " + Quoted(view.question) + ", " +
                       Quoted(view.result) + ", " + Quoted(view.answer);
-        else if (anyShown || Enabled(main, IDC_GO) || Enabled(main, IDC_NEXT))
+        else if (anyShown || main.Enabled(IDC_GO) || main.Enabled(IDC_NEXT))
             problem = "the closed window shows options or offers GO!! or Next >>";
     } else {
         const bool captionChanged = !m_last || m_last->caption != view.caption;
@@ -241,9 +206,9 @@ std::string Inspector::CheckMain(Window& main)
             problem = "the open window's caption is " + Quoted(view.caption);
         else if (captionChanged && view.caption != kCaption + " - [" + Image().Line(0) + "]")
             problem = "the caption " + Quoted(view.caption) + " is not the title line " + Quoted(Image().Line(0));
-        else if (!Enabled(main, IDC_NEXT))
+        else if (!main.Enabled(IDC_NEXT))
             problem = "Next >> is disabled while a database is open";
-        else if (Enabled(main, IDC_GO) != allShown)
+        else if (main.Enabled(IDC_GO) != allShown)
             problem = "GO!! is offered without options, or options without GO!!";
         else
             problem = allShown ? CheckQuestion(main, view) : CheckNoQuestion(view);
@@ -254,7 +219,7 @@ std::string Inspector::CheckMain(Window& main)
     return problem;
 }
 
-std::string Inspector::CheckQuestion(Window& main, const MainView& view)
+std::string Inspector::CheckQuestion(const WindowView& main, const MainView& view)
 {
     bool changed = !m_last || m_last->question != view.question || m_last->correctSlot != view.correctSlot;
     for (int slot = 0; slot < 5; ++slot)
@@ -272,7 +237,7 @@ std::string Inspector::CheckQuestion(Window& main, const MainView& view)
 
     // The asked pair exists with the right option as its other side, and
     // every option is the other side of as many pairs as it appears on screen.
-    const bool wordToMeaning = Checked(main, IDC_WORD_TO_MEANING);
+    const bool wordToMeaning = main.Checked(IDC_WORD_TO_MEANING);
     const std::string& right = view.options[c - 1];
     bool askedFound = false;
     int available[5] = {};
@@ -316,7 +281,7 @@ std::string Inspector::CheckNoQuestion(const MainView& view)
     return {};
 }
 
-std::string Inspector::CheckVerdict(Window& main, const MainView& view)
+std::string Inspector::CheckVerdict(const WindowView& main, const MainView& view)
 {
     if (m_last && m_last->result == view.result && m_last->answer == view.answer)
         return {};

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/model/Window.h"
 #include "tests/learner/DatabaseImage.h"
+#include "tests/learner/Screen.h"
 #include "tests/learner/WatchedFolders.h"
 
 // What the learner met and checked in a run, for its report.
@@ -36,22 +36,20 @@ struct Moment {
     std::vector<BoxKind> boxes;
     // What the main window looked like when the innermost box opened.
     const std::string* mainAtBox = nullptr;
-    // Top-level windows made since the last look.
-    const std::vector<platform::Window*>* newWindows = nullptr;
+    // Identities of the top-level windows made since the last look.
+    const std::vector<std::uintptr_t>* newWindows = nullptr;
 };
 
 class Inspector {
 public:
     explicit Inspector(const WatchedFolders& folders) : m_folders(folders) {}
 
-    // What is wrong now; empty when all is well.
-    std::string Check(const Moment& moment);
+    // What is wrong with the screen; empty when all is well.
+    std::string Check(const Screen& screen, const Moment& moment);
     // Forgets what it saw: a new program starts.
     void Forget();
     Tally& Counts() { return m_tally; }
-
-    // Everything the learner can see of the main window, as one text.
-    static std::string Picture(platform::Window& main);
+    const Tally& Counts() const { return m_tally; }
 
 private:
     struct MainView {
@@ -67,13 +65,13 @@ private:
         std::string text;
     };
 
-    std::string CheckWindows(const Moment& moment, platform::Window& main);
-    std::string CheckMain(platform::Window& main);
-    std::string CheckQuestion(platform::Window& main, const MainView& view);
+    std::string CheckWindows(const Screen& screen, const Moment& moment, const WindowView& main);
+    std::string CheckMain(const WindowView& main);
+    std::string CheckQuestion(const WindowView& main, const MainView& view);
     std::string CheckNoQuestion(const MainView& view);
-    std::string CheckVerdict(platform::Window& main, const MainView& view);
-    std::string CheckInfoWindows(const Moment& moment);
-    MainView View(platform::Window& main) const;
+    std::string CheckVerdict(const WindowView& main, const MainView& view);
+    std::string CheckInfoWindows(const Screen& screen, const Moment& moment);
+    static MainView View(const WindowView& main);
     const DatabaseImage& Image();
 
     const WatchedFolders& m_folders;
@@ -83,7 +81,7 @@ private:
     std::string m_asked;
     std::string m_right;
     bool m_wordToMeaning = true;
-    std::map<platform::Window*, InfoRecord> m_infos;
+    std::map<std::uintptr_t, InfoRecord> m_infos;
     std::optional<DatabaseImage> m_image;
     std::string m_imagePath;
     std::uint64_t m_imageGeneration = 0;

@@ -1,9 +1,14 @@
 #pragma once
 
-// One run of the learner in a child process of its own, so that a crash, a
-// sanitizer report or a hang ends the child and not the test; and the
-// shrinking of a failed run to the shortest action list that still fails
-// the same way, each candidate replayed from a fresh program.
+// One run of the learner, kept apart from the test that asked for it, and
+// the shrinking of a failed run to the shortest action list that still
+// fails the same way, each candidate replayed from a fresh program.
+//
+// On POSIX (LearnerRun_posix.cpp) each run has a child process of its own,
+// so that a crash, a sanitizer report or a hang ends the child and not the
+// test. Windows has no fork (LearnerRun_win.cpp): a run goes in the test's
+// own process, and a watchdog thread ends the process on a hang, after
+// printing the actions that led there.
 
 #include <cstddef>
 #include <cstdint>
@@ -39,6 +44,11 @@ struct RunOutcome {
 constexpr unsigned kWatchdogSeconds = 60;
 
 RunOutcome RunLearner(const RunPlan& plan);
+
+// Whether a line of a log is an action (rather than a note or blank).
+bool IsActionLine(const std::string& line);
+// How many lines of the log hold its first `actions` actions.
+std::size_t LinesOfActions(const std::vector<std::string>& log, long actions);
 
 // The same kind of failure: the same check failing, the same signal, or a hang.
 bool SameFailure(const RunOutcome& a, const RunOutcome& b);

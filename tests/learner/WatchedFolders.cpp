@@ -1,11 +1,12 @@
 #include "tests/learner/WatchedFolders.h"
 
-#include <sys/stat.h>
-
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <stdexcept>
+
+#include "tests/learner/FileIdentity.h"
+#include "tests/support/MakeTemporaryFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -69,15 +70,12 @@ std::string Garbage(int seed)
 
 bool WatchedFolders::Print::operator==(const Print& other) const
 {
-    return folder == other.folder && size == other.size && modified == other.modified && inode == other.inode;
+    return folder == other.folder && size == other.size && modified == other.modified && identity == other.identity;
 }
 
 WatchedFolders::WatchedFolders(const fs::path& dataFolder)
 {
-    std::string pattern = (fs::temp_directory_path() / "wordloom-bystander-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr)
-        throw std::runtime_error("cannot make the bystander folder");
-    m_bystander = pattern;
+    m_bystander = MakeTemporaryFolder("wordloom-bystander");
     m_bystanderFiles = {{"SAT100.TXT", ReadBytes(dataFolder / "SAT100.TXT")},
                         {"notes.txt", std::string("notes\r\n\x1A\0\xFF\r", 10)}};
     for (const auto& [name, bytes] : m_bystanderFiles)
@@ -99,7 +97,9 @@ WatchedFolders::~WatchedFolders()
 
 std::string WatchedFolders::Resolve(const std::string& path) const
 {
-    return path.size() > 0 && path[0] == '@' ? Working().string() + path.substr(1) : path;
+    if (path.empty() || path[0] != '@')
+        return path;
+    return (Working().string() + fs::path(path.substr(1)).make_preferred().string());
 }
 
 std::optional<std::string> WatchedFolders::NameInWorking(const std::string& databasePath) const
@@ -188,16 +188,17 @@ WatchedFolders::Prints WatchedFolders::Scan(const fs::path& folder)
 {
     Prints prints;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        struct stat status {};
-        const std::string name = fs::relative(entry.path(), folder).string();
-        if (::lstat(entry.path().c_str(), &status) != 0)
+        std::error_code gone;
+        const fs::file_status status = entry.symlink_status(gone);
+        const auto modified = entry.last_write_time(gone);
+        if (gone)
             continue;
         Print print;
-        print.folder = S_ISDIR(status.st_mode);
-        print.size = print.folder ? 0 : static_cast<std::uintmax_t>(status.st_size);
-        print.modified = static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
-        print.inode = status.st_ino;
-        prints[name] = print;
+        print.folder = fs::is_directory(status);
+        print.size = print.folder ? 0 : entry.file_size(gone);
+        print.modified = static_cast<std::int64_t>(modified.time_since_epoch().count());
+        print.identity = FileIdentity(entry.path());
+        prints[fs::relative(entry.path(), folder).generic_string()] = print;
     }
     return prints;
 }

@@ -41,7 +41,7 @@ public:
     void RestoreAll();
 
     // An empty text when both folders hold what they should, judged by
-    // names, kinds, sizes, times and inodes; else what differs.
+    // names, kinds, sizes, times and file identities; else what differs.
     std::string CheckEntries() const;
     // The same, judged by the bytes of every file.
     std::string CheckBytes() const;
@@ -55,7 +55,7 @@ private:
         bool folder = false;
         std::uintmax_t size = 0;
         std::int64_t modified = 0;
-        std::uintmax_t inode = 0;
+        std::uintmax_t identity = 0;
         bool operator==(const Print& other) const;
     };
     using Prints = std::map<std::string, Print>;
