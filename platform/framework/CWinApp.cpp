@@ -49,6 +49,13 @@ void CWinApp::SetModulePath(const std::string& path)
     m_pszHelpFilePath = m_helpFilePath.c_str();
 }
 
+std::string CWinApp::MissingHelpFileText() const
+{
+    const std::size_t slash = m_helpFilePath.find_last_of("/\\");
+    return "Cannot find the help file " +
+           (slash == std::string::npos ? m_helpFilePath : m_helpFilePath.substr(slash + 1)) + ".";
+}
+
 const MessageMap* CWinApp::GetMessageMap() const
 {
     return GetThisMessageMap();

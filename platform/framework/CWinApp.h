@@ -28,8 +28,10 @@ public:
 
     HICON LoadIcon(UINT id) const;
 
-    // The default Help command. The help file named after the executable
-    // does not ship, so this says that it cannot be found.
+    // The default Help command: the help file named after the executable,
+    // in the system's help viewer. No help file ships, so in its absence
+    // this says that it cannot be found (the viewer would have nothing to
+    // show, and under Wine it would never give control back).
     void OnHelp();
 
     CWnd* m_pMainWnd = nullptr;
@@ -46,6 +48,9 @@ protected:
     static const MessageMap* GetThisMessageMap();
 
 private:
+    // What OnHelp says when the help file is missing.
+    std::string MissingHelpFileText() const;
+
     std::string m_givenName;
     std::string m_appName;
     std::string m_exeName;

@@ -23,7 +23,7 @@ INT_PTR CDialog::DoModal()
         platform::CurrentHost().RunModalLoop(*window);
     const int result = platform::IsWindow(window) ? window->Run().result : IDCANCEL;
     // The owner comes back before the dialog goes, so it becomes active again.
-    disabled.Release();
+    disabled.Release(window);
     if (platform::IsWindow(window))
         platform::DestroyWindow(*window);
     return result;

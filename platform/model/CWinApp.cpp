@@ -19,12 +19,10 @@ HICON CWinApp::LoadIcon(UINT id) const
 
 void CWinApp::OnHelp()
 {
-    const std::string& path = m_helpFilePath;
-    const std::size_t slash = path.find_last_of("/\\");
-    const std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
+    // The model has no help viewer: the help file is always as good as missing.
     platform::MessageBoxRequest request;
     request.owner = m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr;
-    request.text = "Cannot find the help file " + file + ".";
+    request.text = MissingHelpFileText();
     request.caption = m_appName;
     request.type = MB_OK | MB_ICONEXCLAMATION;
     platform::RunMessageBox(request);

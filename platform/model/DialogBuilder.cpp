@@ -33,9 +33,17 @@ RECT PlaceDialog(const DialogTemplate& t, const BaseUnits& units, Window* owner,
                 originY + offset.top + size.Height()};
 }
 
-std::unique_ptr<Window> BuildControl(const ControlTemplate& c, const BaseUnits& units)
+// A standard template keeps a control's identifier in 16 bits, so that
+// IDC_STATIC (-1) reads back as 65535; an extended one keeps all 32.
+int StoredId(int id, TemplateFormat format)
 {
-    auto control = std::make_unique<Window>(c.windowClass, c.id, c.style | WS_CHILD, c.exStyle, c.text);
+    return format == TemplateFormat::Extended ? id : static_cast<int>(static_cast<WORD>(id));
+}
+
+std::unique_ptr<Window> BuildControl(const ControlTemplate& c, TemplateFormat format, const BaseUnits& units)
+{
+    auto control =
+        std::make_unique<Window>(c.windowClass, StoredId(c.id, format), c.style | WS_CHILD, c.exStyle, c.text);
     const RECT dlu{c.x, c.y, c.x + c.cx, c.y + c.cy};
     control->SetDialogUnitRect(dlu);
     // The dialog manager scales a control's position and its size each on
@@ -68,7 +76,7 @@ Window* BuildDialog(CDialog& dialog, const DialogTemplate& t, Window* owner, Mod
     built->SetRect(PlaceDialog(t, units, owner, modality));
     built->Run().modal = modality == Modality::Modal;
     for (const ControlTemplate& c : t.controls)
-        built->AddChild(BuildControl(c, units));
+        built->AddChild(BuildControl(c, t.format, units));
 
     Window& window = AddTopLevelWindow(std::move(built));
     if (t.menuId)

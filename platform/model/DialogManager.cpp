@@ -226,10 +226,11 @@ bool Click(Window& control)
 {
     if (!AcceptsInput(control))
         return false;
-    if (control.Class() == WindowClass::Dialog) {
-        SetActiveWindow(&control);
+    // A click anywhere in a window makes it the active one, as on Windows,
+    // even where the control under the mouse takes no focus.
+    SetActiveWindow(&control.TopLevel());
+    if (control.Class() == WindowClass::Dialog)
         return true;
-    }
     if (CanTakeFocus(control))
         SetFocus(&control);
     if (control.Class() != WindowClass::Button || control.IsGroupBox())

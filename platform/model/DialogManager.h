@@ -31,9 +31,10 @@ enum class KeyPlace { Main, Keypad };
 // (PreTranslateMessage); what the object takes goes no further. While a key
 // is handled, GetKeyState reports the modifiers held with it.
 
-// A click: the control takes the focus; a push button sends its command; an
-// automatic radio button checks itself, unchecks the other radio buttons of
-// its group, then sends its command.
+// A click: the control's window becomes the active one; the control takes
+// the focus; a push button sends its command; an automatic radio button
+// checks itself, unchecks the other radio buttons of its group, then sends
+// its command.
 bool Click(Window& control);
 // A key pressed in the dialog that holds `window` (the dialog or a control).
 bool PressKey(Window& window, Key key, Modifiers modifiers = Modifiers::None);

@@ -17,6 +17,10 @@ Window* ModalOwner(Window* parent, const Window* self = nullptr);
 int RunMessageBox(const MessageBoxRequest& request);
 std::optional<std::string> RunFileDialog(Window* owner, const FileDialogRequest& request);
 
+// How many message boxes and Open dialogs of the desktop are open now. They
+// are the desktop's windows, not the model's.
+int DesktopBoxesOpen();
+
 // Disables a window for the life of this object, if it was enabled.
 class OwnerDisabler {
 public:
@@ -24,8 +28,9 @@ public:
     ~OwnerDisabler();
     OwnerDisabler(const OwnerDisabler&) = delete;
     OwnerDisabler& operator=(const OwnerDisabler&) = delete;
-    // Gives the owner back now, before the dialog's window goes.
-    void Release();
+    // Gives the owner back now, before the dialog's window goes; the owner
+    // becomes active again if the box (the dialog's window) was.
+    void Release(const Window* box = nullptr);
 
 private:
     Window* m_owner;

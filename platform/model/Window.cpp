@@ -8,6 +8,7 @@
 #include "platform/framework/Constants.h"
 #include "platform/model/Dispatch.h"
 #include "platform/model/Host.h"
+#include "platform/model/ModalRun.h"
 #include "platform/model/Menu.h"
 
 namespace platform {
@@ -31,6 +32,27 @@ Window*& ActiveWindowSlot()
 {
     static Window* active = nullptr;
     return active;
+}
+
+// The window that becomes active when the active one hides or goes, as on
+// Windows: its owner when that takes input; else, while a desktop message
+// box or Open dialog is open, that box (the owner stands for it here); else
+// the next window down the screen's order, the one of the others that was
+// active last and is shown and enabled. With none of those, the owner stays
+// the one keys go to.
+Window* NextActiveWindow(const Window& leaving)
+{
+    Window* owner = leaving.Owner();
+    auto takesInput = [&leaving](const Window* w) {
+        return w && w != &leaving && IsWindow(w) && w->IsVisibleFlag() && w->IsEnabled();
+    };
+    if (takesInput(owner) || DesktopBoxesOpen() > 0)
+        return owner;
+    Window* next = nullptr;
+    for (const auto& w : LiveTopLevel())
+        if (takesInput(w.get()) && (!next || w->ActivatedAt() > next->ActivatedAt()))
+            next = w.get();
+    return next ? next : owner;
 }
 
 bool Contains(const Window& tree, const Window* window)
@@ -155,6 +177,8 @@ void Window::SetVisible(bool visible)
     if (visible == m_visible)
         return;
     m_visible = visible;
+    if (!visible && ActiveWindowSlot() == this)
+        SetActiveWindow(NextActiveWindow(*this));
     if (visible)
         m_style |= WS_VISIBLE;
     else
@@ -171,7 +195,15 @@ void Window::SetEnabled(bool enabled)
         m_style &= ~WS_DISABLED;
     else
         m_style |= WS_DISABLED;
+    // As on Windows, a control that is disabled while it holds the focus
+    // loses it, and no control of its window has the focus until one takes it.
+    Window& top = TopLevel();
+    const bool losesFocus = !enabled && &top != this && top.FocusedChild() == this;
+    if (losesFocus)
+        top.SetFocusedChild(nullptr);
     Notify(Change::Enabled);
+    if (losesFocus)
+        Notify(Change::Focus);
 }
 
 void Window::SetCheck(UINT check)
@@ -191,6 +223,17 @@ void Window::SetMinimized(bool minimized)
     if (minimized == m_minimized)
         return;
     m_minimized = minimized;
+    // As on Windows, the windows it owns hide while it is minimized and come
+    // back as it is restored.
+    for (Window* owned : m_owned) {
+        if (minimized && owned->IsVisibleFlag()) {
+            owned->m_hiddenWithOwner = true;
+            owned->SetVisible(false);
+        } else if (!minimized && owned->m_hiddenWithOwner) {
+            owned->m_hiddenWithOwner = false;
+            owned->SetVisible(true);
+        }
+    }
     if (m_systemMenu) {
         m_systemMenu->EnableItem(SC_RESTORE, MF_BYCOMMAND | (minimized ? MF_ENABLED : MF_GRAYED));
         m_systemMenu->EnableItem(SC_MINIMIZE, MF_BYCOMMAND | (minimized ? MF_GRAYED : MF_ENABLED));
@@ -338,7 +381,7 @@ void DestroyWindow(Window& window)
     if (Window* focus = GetFocus(); focus && Contains(window, focus))
         window.TopLevel().SetFocusedChild(nullptr);
     if (ActiveWindowSlot() == &window)
-        ActiveWindowSlot() = window.Owner();
+        SetActiveWindow(NextActiveWindow(window));
 
     if (window.m_peer) {
         CurrentHost().WindowDestroyed(window);
@@ -415,6 +458,9 @@ Window* GetActiveWindow()
 
 void SetActiveWindow(Window* window)
 {
+    static std::uint64_t activations = 0;
+    if (window)
+        window->m_activatedAt = ++activations;
     ActiveWindowSlot() = window;
 }
 

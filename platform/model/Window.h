@@ -4,6 +4,7 @@
 // wrappers (CWnd and its kin) act on it, the dialog manager decides its
 // behaviour, and the host only shows it.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,6 +70,7 @@ public:
     UINT Check() const { return m_check; }
     void SetCheck(UINT check);
     bool IsMinimized() const { return m_minimized; }
+    std::uint64_t ActivatedAt() const { return m_activatedAt; }
     void SetMinimized(bool minimized);
 
     // Children: relative to the parent's client area; top-level windows:
@@ -125,6 +127,7 @@ public:
 
 private:
     friend void DestroyWindow(Window& window);
+    friend void SetActiveWindow(Window* window);
     void Notify(Change change);
     // Marks this window and its children gone and detaches their wrappers.
     void MarkTreeDestroyed();
@@ -139,6 +142,8 @@ private:
     bool m_enabled = true;
     UINT m_check = 0;
     bool m_minimized = false;
+    bool m_hiddenWithOwner = false;  // Hidden while its owner is minimized.
+    std::uint64_t m_activatedAt = 0;  // When it last became active: the order of the windows on screen.
     RECT m_rect;
     RECT m_dluRect;
     FontSpec m_font;

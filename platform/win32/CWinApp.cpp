@@ -1,6 +1,7 @@
 #include "platform/framework/CWinApp.h"
 
 #include "platform/framework/CWnd.h"
+#include "platform/win32/ModalLoop.h"
 
 int CWinApp::Run()
 {
@@ -17,9 +18,12 @@ HICON CWinApp::LoadIcon(UINT id) const
     return ::LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id));
 }
 
-// The system's help viewer, on the help file named after the executable.
 void CWinApp::OnHelp()
 {
     const HWND main = m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr;
+    if (GetFileAttributesA(m_pszHelpFilePath) == INVALID_FILE_ATTRIBUTES) {
+        platform::win32::RunMessageBox(main, MissingHelpFileText().c_str(), m_pszAppName, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
     WinHelpA(main, m_pszHelpFilePath, HELP_FINDER, 0);
 }

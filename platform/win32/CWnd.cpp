@@ -127,7 +127,7 @@ UINT CWnd::IsDlgButtonChecked(int id) const
 int CWnd::MessageBox(const char* text, const char* caption, UINT type)
 {
     const HWND owner = m_hWnd ? GetAncestor(m_hWnd, GA_ROOT) : nullptr;
-    return ::MessageBoxA(owner, text ? text : "", caption, type);
+    return platform::win32::RunMessageBox(owner, text ? text : "", caption, type);
 }
 
 CMenu* CWnd::GetMenu() const

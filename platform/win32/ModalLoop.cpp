@@ -1,5 +1,8 @@
 #include "platform/win32/ModalLoop.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/framework/CWinApp.h"
 #include "platform/framework/CWnd.h"
 #include "platform/win32/HandleMap.h"
@@ -14,6 +17,80 @@ constexpr ATOM DialogClassAtom = 0x8002;
 bool IsDialog(HWND hWnd)
 {
     return hWnd && GetClassLongPtrA(hWnd, GCW_ATOM) == DialogClassAtom;
+}
+
+// The controls of the focused control's group, in order: from the nearest
+// WS_GROUP control at or before it (or the dialog's first control) to the
+// control before the next WS_GROUP control.
+std::vector<HWND> GroupOf(HWND dialog, HWND control)
+{
+    std::vector<HWND> group;
+    bool found = false;
+    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (GetWindowLongPtrA(child, GWL_STYLE) & WS_GROUP) {
+            if (found)
+                break;
+            group.clear();
+        }
+        group.push_back(child);
+        found = found || child == control;
+    }
+    return found ? group : std::vector<HWND>{};
+}
+
+// Arrow keys in one of our dialogs move the focus within the focused
+// control's group, wrapping at its ends and passing over the controls that
+// are hidden, disabled or take no focus of their own (statics and group
+// boxes, DLGC_STATIC), as Windows documents it. Wine's dialog manager would
+// stop on a group box, and takes the dialog's first control for a member of
+// its last group. An automatic radio button reached this way is clicked,
+// which checks it.
+bool MoveInGroup(HWND dialog, const MSG& message)
+{
+    const WPARAM key = message.wParam;
+    const bool backward = key == VK_UP || key == VK_LEFT;
+    if (message.message != WM_KEYDOWN || (!backward && key != VK_DOWN && key != VK_RIGHT))
+        return false;
+    const HWND focus = GetFocus();
+    if (!focus || focus == dialog || GetParent(focus) != dialog)
+        return false;
+    MSG asked = message;
+    if (SendMessageA(focus, WM_GETDLGCODE, key, reinterpret_cast<LPARAM>(&asked)) & (DLGC_WANTARROWS | DLGC_WANTALLKEYS))
+        return false;
+    const std::vector<HWND> group = GroupOf(dialog, focus);
+    const auto at = std::find(group.begin(), group.end(), focus);
+    if (at == group.end())
+        return false;
+    const std::size_t count = group.size();
+    const std::size_t start = static_cast<std::size_t>(at - group.begin());
+    for (std::size_t step = 1; step < count; ++step) {
+        const HWND next = group[(start + (backward ? count - step : step)) % count];
+        if (!IsWindowVisible(next) || !IsWindowEnabled(next) || (SendMessageA(next, WM_GETDLGCODE, 0, 0) & DLGC_STATIC))
+            continue;
+        SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(next), TRUE);
+        if ((SendMessageA(next, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON) &&
+            (GetWindowLongPtrA(next, GWL_STYLE) & BS_TYPEMASK) == BS_AUTORADIOBUTTON)
+            SendMessageA(next, BM_CLICK, 0, 0);
+        break;
+    }
+    return true;
+}
+
+// Enter in one of our dialogs presses the push button that holds the focus,
+// the one drawn as the default while it has the focus. Wine's dialog manager
+// sends the dialog's default command (IDOK) instead when the button got the
+// focus by a click or by activation rather than by Tab.
+bool PressFocusedButton(HWND dialog, const MSG& message)
+{
+    if (message.message != WM_KEYDOWN || message.wParam != VK_RETURN)
+        return false;
+    const HWND focus = GetFocus();
+    if (!focus || GetParent(focus) != dialog || !IsWindowEnabled(focus))
+        return false;
+    if (!(SendMessageA(focus, WM_GETDLGCODE, 0, 0) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)))
+        return false;
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(focus), BN_CLICKED), reinterpret_cast<LPARAM>(focus));
+    return true;
 }
 
 bool Running(HWND dialog)
@@ -54,10 +131,22 @@ void DeliverMessage(MSG& message)
     const WindowRecord* record = HandleMap::Find(target);
     if (record && record->attached && record->attached->PreTranslateMessage(&message))
         return;
+    if (record && record->attached && IsDialog(target) &&
+        (MoveInGroup(target, message) || PressFocusedButton(target, message)))
+        return;
     if (IsDialog(target) && IsDialogMessageA(target, &message))
         return;
     TranslateMessage(&message);
     DispatchMessageA(&message);
+}
+
+int RunMessageBox(HWND owner, const char* text, const char* caption, UINT type)
+{
+    const bool disabled = owner && !IsWindowEnabled(owner);
+    const int result = ::MessageBoxA(owner, text, caption, type);
+    if (disabled && IsWindow(owner))
+        EnableWindow(owner, FALSE);
+    return result;
 }
 
 OwnerDisabler::OwnerDisabler(HWND owner)

@@ -90,6 +90,8 @@ std::string FormatAction(const Action& action)
     std::string comment;
     for (const char c : action.comment.substr(0, 24))
         comment += static_cast<unsigned char>(c) < ' ' ? ' ' : c;
+    // Read back, a comment loses its spaces at the end.
+    comment.erase(comment.find_last_not_of(' ') + 1);
     if (!comment.empty())
         out << "  # " << comment;
     return out.str();

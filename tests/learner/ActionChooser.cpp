@@ -1,5 +1,7 @@
 #include "tests/learner/ActionChooser.h"
 
+#include <string>
+
 #include "platform/framework/Constants.h"
 #include "resources/resource.h"
 
@@ -15,6 +17,9 @@ struct Weighted {
 const Weighted kKeys[] = {{"tab", 6}, {"shift-tab", 3}, {"left", 2}, {"right", 2}, {"up", 2},
                           {"down", 2}, {"space", 4},    {"enter", 2}, {"escape", 2}, {"f1", 1}};
 
+// The mnemonics of the main window's menu titles: &File, &Problem Set, &Help.
+const char kMenuTitleLetters[] = "fph";
+
 // Letters that are mnemonics somewhere come more often than the rest.
 const char kMnemonics[] = "wgnqfphaco";
 const char kOthers[] = "bdeijklmrstuvxyz0123456789";
@@ -27,6 +32,14 @@ constexpr std::size_t kComparableChoices = std::size(kChoices) - 1;
 
 const char* const kEdits[] = {"grow",   "grow",   "shrink",  "shrink",  "garbage",
                               "delete", "folder", "restore", "restore", "restore"};
+
+// Whether the focus is in a minimized window. What keys do there is not the
+// same on Windows, on Wine and on our model (a learner cannot see it anyway).
+bool FocusMinimized(const Screen& screen)
+{
+    const WindowView* window = screen.Find(screen.focus.substr(0, screen.focus.find(':')));
+    return window && window->minimized;
+}
 
 // Moving and sizing a frame starts a drag, which the learner does not do.
 bool StartsADrag(unsigned command)
@@ -60,11 +73,18 @@ Action ActionChooser::Choose(const Screen& screen, const BoxKind* innermost)
         }
         if (roll < 26 && Drill(screen, action))
             return action;
-        const bool keys = !(m_rules.comparable && boxOfTheSystem);
+        const bool keys = !(m_rules.comparable && (boxOfTheSystem || FocusMinimized(screen)));
         if (roll >= 26 && roll < 40 && keys)
             return Key();
-        if (roll >= 40 && roll < 47 && keys)
-            return Character();
+        if (roll >= 40 && roll < 47 && keys) {
+            action = Character();
+            // Alt with a menu title's letter opens that menu on Windows; our
+            // model leaves menus to the desktop that shows them.
+            const bool opensMenu = action.kind == ActionKind::AltChar &&
+                                   std::string(kMenuTitleLetters).find(action.character) != std::string::npos;
+            if (!(m_rules.comparable && opensMenu))
+                return action;
+        }
         if (roll >= 47 && roll < 54) {
             action.kind = ActionKind::Menu;
             action.number = static_cast<int>(kMenuCommands[Below(std::size(kMenuCommands))]);
@@ -85,7 +105,7 @@ bool ActionChooser::Drill(const Screen& screen, Action& action)
 {
     // What a learner mostly does: pick an option, press GO!!, press Next >>.
     const WindowView* main = screen.Find("main");
-    if (!main || !main->visible)
+    if (!main || !main->visible || main->minimized)
         return false;
     const int ids[] = {IDC_OPTION1 + static_cast<int>(Below(5)), IDC_GO, IDC_NEXT};
     const int id = ids[Below(3)];
@@ -110,11 +130,12 @@ bool ActionChooser::OnAWindow(const Screen& screen, Action& action, ActionKind k
 
 bool ActionChooser::Click(const Screen& screen, Action& action)
 {
-    // Controls that are shown and enabled, in any shown window: a window
-    // that a modal box disables must take none of these clicks.
+    // Controls that are shown and enabled, in any window shown and not
+    // minimized: a window that a modal box disables must take none of these
+    // clicks.
     std::vector<Action> candidates;
     for (const WindowView& window : screen.windows) {
-        if (!window.visible)
+        if (!window.visible || window.minimized)
             continue;
         for (std::size_t i = 0; i < window.controls.size(); ++i)
             if (window.controls[i].visible && window.controls[i].enabled)

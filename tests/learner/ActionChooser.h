@@ -7,10 +7,12 @@
 // The same seed and the same screens give the same actions.
 //
 // A run meant to be played on both window systems and compared leaves out
-// what only one of them can do: keys and clicks while a message box or the
-// Open dialog is open (the real boxes take keys and text, the model's host
-// answers them only), and choosing a folder in the Open dialog (the real
-// dialog opens it and stays).
+// what only one of them can do: keys while a message box or the Open dialog
+// is open (the real boxes take keys and text, the model's host answers them
+// only), anything but an answer in the Open dialog, choosing a folder there
+// (the real dialog opens it and stays), keys in a minimized window, and Alt
+// with a menu title's letter (Windows opens the menu; the model leaves menus
+// to the desktop that shows them).
 
 #include <cstdint>
 #include <random>

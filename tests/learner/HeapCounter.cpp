@@ -1,7 +1,7 @@
 #include "tests/learner/HeapCounter.h"
 
-#include <malloc.h>
-
+#include <atomic>
+#include <cstddef>
 #include <cstdlib>
 #include <new>
 
@@ -37,8 +37,12 @@ bool LeaksFound()
 
 namespace {
 
-// The program and its tests run on one thread; the counter needs no lock.
-std::size_t g_liveBytes = 0;
+// The program runs on one thread, but a watchdog may watch it from another.
+std::atomic<std::size_t> g_liveBytes{0};
+
+// Each block starts with its size, in a header that keeps the alignment
+// malloc gives: every system can then count alike.
+using Header = std::max_align_t;
 
 }  // namespace
 
@@ -60,18 +64,20 @@ bool LeaksFound()
 // The library's other forms (arrays, nothrow, sized delete) come through these.
 void* operator new(std::size_t size)
 {
-    void* block = std::malloc(size == 0 ? 1 : size);
+    auto* block = static_cast<Header*>(std::malloc(sizeof(Header) + size));
     if (!block)
         throw std::bad_alloc();
-    g_liveBytes += malloc_usable_size(block);
-    return block;
+    *reinterpret_cast<std::size_t*>(block) = size;
+    g_liveBytes += size;
+    return block + 1;
 }
 
-void operator delete(void* block) noexcept
+void operator delete(void* data) noexcept
 {
-    if (!block)
+    if (!data)
         return;
-    g_liveBytes -= malloc_usable_size(block);
+    Header* block = static_cast<Header*>(data) - 1;
+    g_liveBytes -= *reinterpret_cast<std::size_t*>(block);
     std::free(block);
 }
 

@@ -137,13 +137,12 @@ void LearnerCore::Inspect(const Screen& screen, const Moment& moment, const std:
 {
     if (!m_failure.empty())
         return;
-    const std::string problem = m_inspector.Check(screen, moment);
-    if (!problem.empty()) {
-        Fail("after action " + std::to_string(m_done) + " (" + after + "): " + problem);
-        return;
-    }
-    if (m_learner.onScreen)
-        m_learner.onScreen(after, screen);
+    const std::string when = "after action " + std::to_string(m_done) + " (" + after + ")";
+    std::string problem = m_inspector.Check(screen, moment);
+    if (problem.empty() && m_learner.onScreen)
+        problem = m_learner.onScreen(when, screen);
+    if (!problem.empty())
+        Fail(when + ": " + problem);
 }
 
 void LearnerCore::Fail(const std::string& what)

@@ -33,10 +33,12 @@ public:
 
     // Called before each action is performed, with its number from 0.
     std::function<void(long number, const Action& action)> onAction;
-    // Called each time the learner has judged the screen: once the program
-    // has started, after each action that left it running, and once it has
-    // ended; `after` says which, as the failure messages do.
-    std::function<void(const std::string& after, const Screen& screen)> onScreen;
+    // Called each time the learner has judged the screen and found it right:
+    // once the program has started, after each action that left it running,
+    // and once it has ended; `after` says which, as the failure messages do
+    // ("after action 12 (click main 6)"). What it returns, unless empty, is
+    // a failure.
+    std::function<std::string(const std::string& after, const Screen& screen)> onScreen;
     // Called as each run of the program starts, with its number from 1.
     std::function<void(long run)> onProgramStart;
     // Called between two runs of the program, once the given numbers of

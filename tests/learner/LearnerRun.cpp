@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "tests/learner/Action.h"
+#include "tests/learner/ScreenLog.h"
 
 namespace {
 
@@ -24,6 +25,21 @@ std::string Signature(const std::string& message)
 }
 
 }  // namespace
+
+void ExpectScreens(Learner& learner, const RunPlan& plan)
+{
+    if (plan.expectedScreens.empty())
+        return;
+    learner.onScreen = [&plan, next = std::size_t{0}](const std::string& after, const Screen& screen) mutable {
+        const std::string shown = ScreenEntry(after, screen);
+        const std::size_t at = next++;
+        if (at >= plan.expectedScreens.size())
+            return std::string("a screen more than the other window system showed:\n") + shown;
+        if (shown != plan.expectedScreens[at])
+            return "the other window system showed\n" + plan.expectedScreens[at] + "and this one shows\n" + shown;
+        return std::string();
+    };
+}
 
 bool IsActionLine(const std::string& line)
 {

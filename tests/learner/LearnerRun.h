@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "tests/learner/Inspector.h"
+#include "tests/learner/Learner.h"
 
 struct RunPlan {
     std::uint32_t seed = 1;
@@ -24,6 +25,10 @@ struct RunPlan {
     std::vector<std::string> script;
     // Measure the live heap after this many actions and at the end (0: never).
     long heapMark = 0;
+    // When not empty, every screen judged must be this one, in this order
+    // (each as ScreenEntry writes it): the screens of the same actions on
+    // the other window system.
+    std::vector<std::string> expectedScreens;
 };
 
 struct RunOutcome {
@@ -44,6 +49,9 @@ struct RunOutcome {
 constexpr unsigned kWatchdogSeconds = 60;
 
 RunOutcome RunLearner(const RunPlan& plan);
+
+// Makes the learner's run compare each screen with the plan's expected ones.
+void ExpectScreens(Learner& learner, const RunPlan& plan);
 
 // Whether a line of a log is an action (rather than a note or blank).
 bool IsActionLine(const std::string& line);

@@ -25,7 +25,7 @@ namespace {
 // What the child hands back through its pipe.
 struct Report {
     bool failed = false;
-    char failure[2048] = {};
+    char failure[16384] = {};
     long actionsDone = 0;
     long programRuns = 0;
     long heapMarkActions = 0;
@@ -54,6 +54,7 @@ void ChildRun(const RunPlan& plan, int logFd, Report& report)
         if (::write(logFd, line.data(), line.size()) != static_cast<ssize_t>(line.size()))
             std::abort();
     };
+    ExpectScreens(learner, plan);
     if (plan.heapMark > 0) {
         learner.marks = {plan.heapMark, plan.actions};
         learner.onMark = [&](long done) {

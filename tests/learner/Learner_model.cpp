@@ -64,7 +64,8 @@ WindowView ViewOf(const NamedWindow& named)
     view.minimized = window.IsMinimized();
     for (const auto& control : window.Children())
         view.controls.push_back(
-            {control->Id(), control->Text(), control->IsVisibleFlag(), control->IsEnabled(), control->Check()});
+            {control->Id(), control->Text(), control->IsVisibleFlag(), control->IsEnabled(),
+             static_cast<int>(control->Check())});
     view.menuBar = MenuView(window.MenuBar(), kMenuCommands, std::size(kMenuCommands));
     if (const platform::Menu* system = window.SystemMenu())
         for (const platform::MenuItem& item : system->Items())
@@ -78,7 +79,7 @@ WindowView ViewOf(const NamedWindow& named)
 }  // namespace
 
 struct Learner::Driver::State : platform::Host {
-    explicit State(Driver& driver) : driver(driver) {}
+    explicit State(Driver& owner) : driver(owner) {}
 
     struct Box {
         BoxKind kind;
@@ -86,6 +87,9 @@ struct Learner::Driver::State : platform::Host {
         std::string mainAtBox;
         bool answered = false;
         std::string answer;
+        // A message box or the Open dialog takes the focus as it opens; it
+        // holds it until the learner clicks in another window.
+        bool holdsFocus = false;
     };
 
     // An input as the dialog manager got it: the window it went to, whether
@@ -169,8 +173,14 @@ Screen Learner::Driver::TakeScreen()
     for (const NamedWindow& named : NamedWindows())
         screen.windows.push_back(ViewOf(named));
     const bool boxOfTheSystem = !m_state->boxes.empty() && m_state->boxes.back()->kind != BoxKind::Dialog;
+    // With the window the learner worked in gone, the active one is the
+    // box's disabled owner: the box, the one window left to take input,
+    // has the focus back, as on Windows.
+    Window* active = platform::GetActiveWindow();
+    if (boxOfTheSystem && active && platform::IsWindow(active) && !active->IsEnabled())
+        m_state->boxes.back()->holdsFocus = true;
     Window* focus = platform::GetFocus();
-    if (boxOfTheSystem) {
+    if (boxOfTheSystem && m_state->boxes.back()->holdsFocus) {
         screen.focus = "box";
     } else if (focus && !platform::IsWindow(focus)) {
         screen.focus = "gone";
@@ -196,7 +206,9 @@ void Learner::Driver::State::Perform(const Action& action)
     Input input;
     switch (action.kind) {
     case ActionKind::Click:
-        if (window && action.number >= 0 && static_cast<std::size_t>(action.number) < window->Children().size()) {
+        // A minimized window shows none of its controls to click.
+        if (window && !window->IsMinimized() && action.number >= 0 &&
+            static_cast<std::size_t>(action.number) < window->Children().size()) {
             Window& control = *window->Children()[static_cast<std::size_t>(action.number)];
             input = Input::Before(window, &control);
             input.taken = platform::Click(control);
@@ -252,6 +264,9 @@ void Learner::Driver::State::Perform(const Action& action)
         driver.Edit(action);
         break;
     }
+    const bool byMouse = action.kind == ActionKind::Click || action.kind == ActionKind::Activate;
+    if (byMouse && input.taken && !boxes.empty())
+        boxes.back()->holdsFocus = false;
     if (input.top)
         CheckInput(action, input);
 }
@@ -359,8 +374,10 @@ void Learner::Driver::State::Nest(Box& box)
         const std::optional<Action> action = driver.NextAction(screen, innermost);
         if (!action)
             break;
-        Perform(*action);
+        // Judged once the learner has control again: in a box the action
+        // opens, or back here.
         pending = FormatAction(*action);
+        Perform(*action);
     }
     // Out of actions, or something failed: the box goes as if cancelled.
     if (!BoxDone(box)) {
@@ -387,7 +404,7 @@ std::string Learner::Driver::State::MainPicture() const
 
 void Learner::Driver::State::RunModalLoop(Window& dialog)
 {
-    Box box{BoxKind::Dialog, &dialog, {}, false, {}};
+    Box box{BoxKind::Dialog, &dialog, {}, false, {}, false};
     if (dialog.Id() == static_cast<int>(IDD_QUIZ)) {
         boxes.push_back(&box);
         pending = "the program started";
@@ -403,14 +420,14 @@ void Learner::Driver::State::RunModalLoop(Window& dialog)
 
 int Learner::Driver::State::ShowMessageBox(const platform::MessageBoxRequest&)
 {
-    Box box{BoxKind::MessageBox, nullptr, MainPicture(), false, {}};
+    Box box{BoxKind::MessageBox, nullptr, MainPicture(), false, {}, true};
     Nest(box);
     return box.answer == "cancel" ? IDCANCEL : IDOK;
 }
 
 std::optional<std::string> Learner::Driver::State::ShowFileDialog(Window*, const platform::FileDialogRequest&)
 {
-    Box box{BoxKind::FileDialog, nullptr, MainPicture(), false, {}};
+    Box box{BoxKind::FileDialog, nullptr, MainPicture(), false, {}, true};
     Nest(box);
     if (box.answer == "cancel")
         return std::nullopt;

@@ -95,5 +95,9 @@ std::string Describe(const Screen& screen)
     std::string text;
     for (const WindowView& window : screen.windows)
         text += Describe(window) + "\n";
-    return text + "focus " + screen.focus + "\n";
+    // Where in a minimized window the focus is, nobody can see; the window
+    // systems do not agree on it either.
+    const std::string window = screen.focus.substr(0, screen.focus.find(':'));
+    const WindowView* holder = screen.Find(window);
+    return text + "focus " + (holder && holder->minimized ? window : screen.focus) + "\n";
 }

@@ -67,5 +67,6 @@ extern const unsigned kMenuCommands[7];
 
 // Everything the learner can see of one window, as one line.
 std::string Describe(const WindowView& window);
-// The whole screen, a line a window and one for the focus.
+// The whole screen, a line a window and one for the focus (only the window
+// when it is minimized).
 std::string Describe(const Screen& screen);

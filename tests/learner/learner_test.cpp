@@ -1,8 +1,10 @@
-// The seeded random learner over the whole program on the model: it clicks,
-// types, chooses menu commands, answers or ignores modal boxes and edits the
-// database files while the program runs, and checks the program after every
-// action. A failure prints the seed and the shortest action list that still
-// fails; such a list, one action a line, replays with
+// The seeded random learner over the whole program, on the window system of
+// the build (learner_tests on our window model, learner_win32_tests on real
+// windows under Win32): it clicks, types, chooses menu commands, answers or
+// ignores modal boxes and edits the database files while the program runs,
+// and checks the program after every action. A failure prints the seed and
+// the shortest action list that still fails; such a list, one action a
+// line, replays with
 //     learner_tests --replay=<file>    (or WORDLOOM_LEARNER_REPLAY=<file>)
 // and, once the fault is fixed, belongs in the table of kept paths below.
 //
@@ -28,7 +30,7 @@ constexpr std::size_t kHeapSlack = 4 * 1024;
 constexpr long kHeapMark = 1000;
 
 std::uint32_t g_seed = 20261212;
-long g_actions = 100000;
+long g_actions = WORDLOOM_LEARNER_ACTIONS;
 std::string g_replay;
 
 std::vector<std::string> SplitLines(const std::string& text)

@@ -235,10 +235,11 @@ TEST_F(HostTest, QtNeverMovesTheFocusToAControlOfItsOwnChoosing)
     QTest::mouseClick(PeerOf(dlg, IDC_APPLY), Qt::LeftButton);
     ASSERT_EQ(platform::GetFocus(), &Model(IDC_APPLY));
 
-    // Qt would hand the focus of a disabled button to the next widget.
+    // Qt would hand the focus of a disabled button to the next widget; as on
+    // Windows, the disabled button loses it and nothing else takes it.
     dlg.GetDlgItem(IDC_APPLY)->EnableWindow(FALSE);
     Settle();
-    EXPECT_EQ(platform::GetFocus(), &Model(IDC_APPLY));
+    EXPECT_EQ(platform::GetFocus(), nullptr);
     EXPECT_EQ(frame.focusWidget(), &frame) << "no other control shows the focus";
 }
 

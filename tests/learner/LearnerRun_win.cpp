@@ -1,0 +1,131 @@
+#include "tests/learner/LearnerRun.h"
+
+#include <windows.h>
+
+#include <chrono>
+#include <cstdio>
+#include <mutex>
+
+#include "tests/learner/HeapCounter.h"
+#include "tests/learner/Learner.h"
+
+namespace {
+
+// The log of the run under way, for the watchdog and the crash report.
+struct RunLog {
+    std::mutex lock;
+    std::vector<std::string> lines;
+    long actions = 0;
+    ULONGLONG lastAction = 0;
+};
+
+RunLog* g_log = nullptr;
+
+// Prints why the run stops here and the actions that led to it, the last
+// one included; the test's process ends without cleaning up.
+void PrintLastActions(const char* what)
+{
+    std::lock_guard<std::mutex> hold(g_log->lock);
+    std::fprintf(stderr, "learner: %s in action %ld; the actions of this run:\n", what, g_log->actions);
+    for (const std::string& line : g_log->lines)
+        std::fprintf(stderr, "%s\n", line.c_str());
+    std::fflush(stderr);
+}
+
+LONG WINAPI ReportCrash(EXCEPTION_POINTERS* exception)
+{
+    char what[64];
+    std::snprintf(what, sizeof what, "crashed with exception 0x%08lX",
+                  static_cast<unsigned long>(exception->ExceptionRecord->ExceptionCode));
+    PrintLastActions(what);
+    return EXCEPTION_EXECUTE_HANDLER;
+}
+
+DWORD WINAPI Watch(void* stop)
+{
+    while (WaitForSingleObject(stop, 1000) == WAIT_TIMEOUT) {
+        ULONGLONG last;
+        {
+            std::lock_guard<std::mutex> hold(g_log->lock);
+            last = g_log->lastAction;
+        }
+        if (GetTickCount64() - last > kWatchdogSeconds * 1000ull) {
+            PrintLastActions("hung");
+            TerminateProcess(GetCurrentProcess(), 3);
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+RunOutcome RunLearner(const RunPlan& plan)
+{
+    RunOutcome outcome;
+    RunLog log;
+    log.lastAction = GetTickCount64();
+    g_log = &log;
+    const LPTOP_LEVEL_EXCEPTION_FILTER previousFilter = SetUnhandledExceptionFilter(&ReportCrash);
+    const HANDLE stop = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    const HANDLE watchdog = CreateThread(nullptr, 0, &Watch, stop, 0, nullptr);
+    const auto start = std::chrono::steady_clock::now();
+    {
+        WatchedFolders folders(WORDLOOM_DATA_DIR);
+        std::vector<Action> script;
+        for (const std::string& line : plan.script)
+            if (std::optional<Action> action = ParseAction(line))
+                script.push_back(*action);
+
+        Learner learner(folders);
+        learner.onAction = [&log](long number, const Action& action) {
+            std::lock_guard<std::mutex> hold(log.lock);
+            log.lines.push_back(FormatAction(action));
+            log.actions = number + 1;
+            log.lastAction = GetTickCount64();
+        };
+        learner.onProgramStart = [&log](long run) {
+            std::lock_guard<std::mutex> hold(log.lock);
+            log.lines.push_back("# the program starts (run " + std::to_string(run) + ")");
+        };
+        ExpectScreens(learner, plan);
+    if (plan.heapMark > 0) {
+            learner.marks = {plan.heapMark, plan.actions};
+            learner.onMark = [&](long done) {
+                if (outcome.heapMarkActions == 0) {
+                    outcome.heapMarkActions = done;
+                    outcome.heapAtMark = LiveHeapBytes();
+                } else {
+                    outcome.heapAtEnd = LiveHeapBytes();
+                }
+            };
+        }
+        try {
+            if (plan.script.empty())
+                learner.RunRandom(plan.seed, plan.actions);
+            else
+                learner.Replay(script);
+        } catch (const std::exception& error) {
+            outcome.kind = RunOutcome::Kind::Crashed;
+            outcome.message = std::string("exception: ") + error.what();
+        }
+        if (outcome.kind == RunOutcome::Kind::Passed && !learner.Failure().empty()) {
+            outcome.kind = RunOutcome::Kind::Failed;
+            outcome.message = learner.Failure();
+        }
+        outcome.actionsDone = learner.ActionsDone();
+        outcome.programRuns = learner.ProgramRuns();
+        outcome.tally = learner.Counts();
+    }
+    outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    SetEvent(stop);
+    WaitForSingleObject(watchdog, INFINITE);
+    CloseHandle(watchdog);
+    CloseHandle(stop);
+    SetUnhandledExceptionFilter(previousFilter);
+    g_log = nullptr;
+    outcome.log = std::move(log.lines);
+    // Only the actions up to the failing one matter.
+    if (outcome.kind == RunOutcome::Kind::Failed)
+        outcome.log.resize(LinesOfActions(outcome.log, outcome.actionsDone));
+    return outcome;
+}

@@ -1,0 +1,618 @@
+// The learner on real Win32 windows. The program runs as it does for a
+// learner: its dialogs, the system's message boxes and the system's Open
+// dialog each run their own message loop. The learner acts from a thread
+// timer, which every loop dispatches and which comes only once the queue
+// holds nothing else: so each tick first judges what the last action left,
+// then puts the next action into the queue, and returns to whichever loop
+// is running. Keys go through the system's input (SendInput), as the
+// keyboard's do; a click is posted to the control as the mouse would send
+// it, since the learner aims at controls that other windows may cover.
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <iterator>
+
+#include "app/QuizApp.h"
+#include "database/database.h"
+#include "platform/framework/CWnd.h"
+#include "platform/win32/HandleMap.h"
+#include "quiz/QuizDlg.h"
+#include "resources/resource.h"
+#include "tests/learner/LearnerCore.h"
+
+namespace {
+
+// The class of the system's dialog boxes: ours, message boxes, the Open dialog.
+constexpr ULONG_PTR DialogClassAtom = 0x8002;
+// The file name field of the Open dialog: a combo box, or an edit in older layouts.
+constexpr int FileNameCombo = 0x47C;
+constexpr int FileNameEdit = 0x480;
+// The timer ticks as often as the system allows; a tick waits anyway until
+// the queue is empty.
+constexpr UINT kTickMilliseconds = USER_TIMER_MINIMUM;
+// A box being made or taken down is not judged; after this many ticks of
+// that, the learner judges what it sees anyway.
+constexpr int kUnsettledTicks = 500;
+
+struct KeyCode {
+    LearnerKey key;
+    int virtualKey;
+};
+
+const KeyCode kKeyCodes[] = {
+    {LearnerKey::Tab, VK_TAB},     {LearnerKey::Enter, VK_RETURN}, {LearnerKey::Escape, VK_ESCAPE},
+    {LearnerKey::Space, VK_SPACE}, {LearnerKey::Left, VK_LEFT},    {LearnerKey::Right, VK_RIGHT},
+    {LearnerKey::Up, VK_UP},       {LearnerKey::Down, VK_DOWN},    {LearnerKey::F1, VK_F1},
+};
+
+int VirtualKey(LearnerKey key)
+{
+    for (const KeyCode& entry : kKeyCodes)
+        if (entry.key == key)
+            return entry.virtualKey;
+    return VK_TAB;
+}
+
+bool IsDialogWindow(HWND window)
+{
+    return GetClassLongPtrA(window, GCW_ATOM) == DialogClassAtom;
+}
+
+// The program's own dialog object of a top-level window, if it has one.
+CWnd* ProgramDialog(HWND window)
+{
+    const platform::win32::WindowRecord* record = platform::win32::HandleMap::Find(window);
+    return record && record->attached && IsDialogWindow(window) ? record->attached : nullptr;
+}
+
+int TemplateOf(HWND dialog)
+{
+    if (GetDlgItem(dialog, IDC_QUESTION))
+        return static_cast<int>(IDD_QUIZ);
+    if (GetDlgItem(dialog, IDC_INFO_TEXT))
+        return static_cast<int>(IDD_INFO);
+    return static_cast<int>(IDD_ABOUT_BOX);
+}
+
+bool IsOpenDialog(HWND dialog)
+{
+    return GetDlgItem(dialog, FileNameCombo) || GetDlgItem(dialog, FileNameEdit);
+}
+
+std::string TextOf(HWND window)
+{
+    return CWnd::FromHandle(window)->GetWindowText().str();
+}
+
+// What a learner reads on a control: a picture shows no text, whatever its
+// window text holds (Win32 keeps the picture's resource number there).
+std::string ShownText(HWND control)
+{
+    char className[16] = {};
+    GetClassNameA(control, className, sizeof className);
+    const LONG_PTR type = GetWindowLongPtrA(control, GWL_STYLE) & SS_TYPEMASK;
+    if (lstrcmpiA(className, "Static") == 0 && (type == SS_BITMAP || type == SS_ICON))
+        return {};
+    return TextOf(control);
+}
+
+std::vector<HWND> Children(HWND window)
+{
+    std::vector<HWND> children;
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        children.push_back(child);
+    return children;
+}
+
+bool IsButton(HWND window)
+{
+    char className[16] = {};
+    GetClassNameA(window, className, sizeof className);
+    return lstrcmpiA(className, "Button") == 0;
+}
+
+bool Shown(HWND window)
+{
+    return (GetWindowLongPtrA(window, GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+std::vector<MenuItemView> MenuView(HMENU menu, bool commandsOnly)
+{
+    std::vector<MenuItemView> items;
+    if (!menu)
+        return items;
+    if (commandsOnly) {
+        for (const unsigned command : kMenuCommands)
+            items.push_back({command, GetMenuState(menu, command, MF_BYCOMMAND), {}});
+        return items;
+    }
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        const UINT command = GetMenuItemID(menu, i);
+        const UINT state = GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION);
+        if (state & MF_SEPARATOR)
+            continue;
+        char text[128] = {};
+        GetMenuStringA(menu, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+        items.push_back({command, state, text});
+    }
+    return items;
+}
+
+}  // namespace
+
+struct Learner::Driver::State {
+    explicit State(Driver& owner) : driver(owner) {}
+
+    struct Box {
+        HWND window = nullptr;
+        BoxKind kind = BoxKind::MessageBox;
+        std::string mainAtBox;
+    };
+    // An action put into the queue, to be judged once the queue has emptied.
+    struct Pending {
+        Action action;
+        std::string what;
+        HWND top = nullptr;       // The window the input went to, if it took it.
+        int templateId = 0;
+        int controlId = 0;
+        bool focusOnPushButton = false;
+    };
+
+    static LRESULT CALLBACK NoteWindows(int code, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK TicksInMenus(int code, WPARAM wParam, LPARAM lParam);
+    static void CALLBACK TimerTick(HWND, UINT, UINT_PTR, DWORD);
+
+    void Tick();
+    // The boxes open now, innermost last; false while one is being made or
+    // taken down.
+    bool UpdateBoxes(const Screen& screen);
+    Moment MomentNow(std::vector<std::uintptr_t>& made) const;
+    void Judge(const Screen& screen, const Moment& moment);
+    void CheckInput(const Pending& input);
+    void Perform(const Action& action);
+    void Click(HWND top, HWND control);
+    void Press(int virtualKey, bool shift, bool alt);
+    void Answer(const std::string& answer);
+    void WindDown();
+    HWND Named(const std::string& name) const;
+
+    static State* current;
+
+    Driver& driver;
+    HHOOK creation = nullptr;
+    HHOOK menus = nullptr;
+    UINT_PTR timer = 0;
+    // Top-level windows of the thread, oldest first.
+    std::vector<HWND> made;
+    std::vector<std::uintptr_t> newWindows;
+    std::vector<Box> boxes;
+    std::optional<Pending> pending;
+    Screen lastScreen;
+    bool started = false;
+    bool ticking = false;
+    int unsettled = 0;
+};
+
+// The one learner's state, for the hooks and the timer.
+Learner::Driver::State* Learner::Driver::State::current = nullptr;
+
+Learner::Driver::Driver(Learner& learner, WatchedFolders& folders)
+    : LearnerCore(learner, folders), m_state(std::make_unique<State>(*this))
+{
+    // As the program's own entry point does, for the controls its manifest asks for.
+    INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+    State::current = m_state.get();
+    m_state->creation = SetWindowsHookExA(WH_CBT, &State::NoteWindows, nullptr, GetCurrentThreadId());
+    m_state->menus = SetWindowsHookExA(WH_MSGFILTER, &State::TicksInMenus, nullptr, GetCurrentThreadId());
+}
+
+Learner::Driver::~Driver()
+{
+    UnhookWindowsHookEx(m_state->creation);
+    UnhookWindowsHookEx(m_state->menus);
+    State::current = nullptr;
+}
+
+LRESULT CALLBACK Learner::Driver::State::NoteWindows(int code, WPARAM wParam, LPARAM lParam)
+{
+    const HWND window = reinterpret_cast<HWND>(wParam);
+    if (current && code == HCBT_CREATEWND) {
+        const auto* create = reinterpret_cast<const CBT_CREATEWNDA*>(lParam);
+        if (!(create->lpcs->style & WS_CHILD)) {
+            current->made.push_back(window);
+            current->newWindows.push_back(reinterpret_cast<std::uintptr_t>(window));
+        }
+    } else if (current && code == HCBT_DESTROYWND) {
+        auto& made = current->made;
+        made.erase(std::remove(made.begin(), made.end(), window), made.end());
+        auto& fresh = current->newWindows;
+        fresh.erase(std::remove(fresh.begin(), fresh.end(), reinterpret_cast<std::uintptr_t>(window)), fresh.end());
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// A menu's own loop may keep the timer's messages to itself: they reach the
+// learner through the message filter that every such loop calls.
+LRESULT CALLBACK Learner::Driver::State::TicksInMenus(int code, WPARAM wParam, LPARAM lParam)
+{
+    const MSG* message = reinterpret_cast<const MSG*>(lParam);
+    if (current && code == MSGF_MENU && message->message == WM_TIMER && message->hwnd == nullptr &&
+        message->wParam == current->timer) {
+        current->Tick();
+        return TRUE;
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+void CALLBACK Learner::Driver::State::TimerTick(HWND, UINT, UINT_PTR, DWORD)
+{
+    if (current)
+        current->Tick();
+}
+
+void Learner::Driver::RunProgram()
+{
+    State& state = *m_state;
+    state.pending.reset();
+    state.boxes.clear();
+    state.started = false;
+    state.unsettled = 0;
+    state.timer = SetTimer(nullptr, 0, kTickMilliseconds, &State::TimerTick);
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, sizeof path);
+    char* argv[] = {path, nullptr};
+    AfxWinMain(1, argv);
+    KillTimer(nullptr, state.timer);
+    // The action that ended the program is judged by what it left: nothing.
+    state.pending.reset();
+    state.newWindows.clear();
+    // What the program's loops left in the queue belongs to no window now.
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    }
+}
+
+Screen Learner::Driver::TakeScreen()
+{
+    Screen screen;
+    int infos = 0;
+    const HWND focus = GetFocus();
+    bool focusFound = false;
+    for (const HWND window : m_state->made) {
+        if (!IsWindow(window) || !ProgramDialog(window))
+            continue;
+        WindowView view;
+        view.templateId = TemplateOf(window);
+        view.name = view.templateId == static_cast<int>(IDD_QUIZ)  ? "main"
+                    : view.templateId == static_cast<int>(IDD_INFO) ? "info:" + std::to_string(infos++)
+                                                                      : "about";
+        view.identity = reinterpret_cast<std::uintptr_t>(window);
+        view.owner = reinterpret_cast<std::uintptr_t>(GetWindow(window, GW_OWNER));
+        view.caption = TextOf(window);
+        view.visible = Shown(window);
+        view.enabled = IsWindowEnabled(window) != FALSE;
+        view.minimized = IsIconic(window) != FALSE;
+        const std::vector<HWND> children = Children(window);
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            const HWND child = children[i];
+            view.controls.push_back({GetDlgCtrlID(child), ShownText(child), Shown(child), IsWindowEnabled(child) != FALSE,
+                                     IsButton(child) ? static_cast<int>(SendMessageA(child, BM_GETCHECK, 0, 0)) : 0});
+            if (child == focus) {
+                screen.focus = view.name + ":" + std::to_string(i);
+                focusFound = true;
+            }
+        }
+        if (window == focus) {
+            screen.focus = view.name;
+            focusFound = true;
+        }
+        view.menuBar = MenuView(GetMenu(window), true);
+        view.systemMenu = MenuView(GetSystemMenu(window, FALSE), false);
+        if (auto* dialog = dynamic_cast<CQuizDlg*>(ProgramDialog(window)))
+            view.correctSlot = dialog->GetCorrectSlot();
+        screen.windows.push_back(std::move(view));
+    }
+    if (!focusFound && focus)
+        screen.focus = IsWindow(focus) ? "box" : "gone";
+    return screen;
+}
+
+HWND Learner::Driver::State::Named(const std::string& name) const
+{
+    const WindowView* view = lastScreen.Find(name);
+    return view ? reinterpret_cast<HWND>(view->identity) : nullptr;
+}
+
+bool Learner::Driver::State::UpdateBoxes(const Screen& screen)
+{
+    std::vector<Box> now;
+    bool settled = true;
+    for (const HWND window : made) {
+        if (!IsWindow(window) || !IsDialogWindow(window))
+            continue;
+        Box box{window, BoxKind::MessageBox, {}};
+        if (CWnd* dialog = ProgramDialog(window)) {
+            const platform::win32::WindowRecord* record = platform::win32::HandleMap::Find(window);
+            if (!record->modal || record->ended || TemplateOf(window) == static_cast<int>(IDD_QUIZ))
+                continue;
+            box.kind = BoxKind::Dialog;
+            static_cast<void>(dialog);
+        } else if (IsOpenDialog(window)) {
+            box.kind = BoxKind::FileDialog;
+        }
+        settled = settled && Shown(window);
+        const auto known = std::find_if(boxes.begin(), boxes.end(), [&](const Box& b) { return b.window == window; });
+        if (known != boxes.end()) {
+            box.mainAtBox = known->mainAtBox;
+        } else {
+            const WindowView* main = screen.Find("main");
+            box.mainAtBox = main ? Describe(*main) : std::string();
+            Tally& tally = driver.Tallies();
+            if (box.kind == BoxKind::MessageBox)
+                ++tally.messageBoxes;
+            else if (box.kind == BoxKind::FileDialog)
+                ++tally.fileDialogs;
+            else
+                ++tally.modalDialogs;
+        }
+        now.push_back(std::move(box));
+    }
+    const WindowView* main = screen.Find("main");
+    // The main window is disabled only while a box is up.
+    settled = settled && main && main->visible && (main->enabled || !now.empty());
+    boxes = std::move(now);
+    Tally& tally = driver.Tallies();
+    tally.deepestNesting = std::max(tally.deepestNesting, static_cast<long>(boxes.size()));
+    return settled;
+}
+
+Moment Learner::Driver::State::MomentNow(std::vector<std::uintptr_t>& fresh) const
+{
+    Moment moment;
+    moment.programRunning = true;
+    for (const Box& box : boxes)
+        moment.boxes.push_back(box.kind);
+    if (!boxes.empty())
+        moment.mainAtBox = &boxes.back().mainAtBox;
+    moment.newWindows = &fresh;
+    return moment;
+}
+
+void Learner::Driver::State::Tick()
+{
+    if (ticking)
+        return;
+    ticking = true;
+    Screen screen = driver.TakeScreen();
+    if (!UpdateBoxes(screen) && ++unsettled < kUnsettledTicks) {
+        ticking = false;
+        return;
+    }
+    unsettled = 0;
+    lastScreen = screen;
+    Judge(screen, MomentNow(newWindows));
+    newWindows.clear();
+    if (driver.Finished()) {
+        WindDown();
+    } else {
+        const BoxKind* innermost = boxes.empty() ? nullptr : &boxes.back().kind;
+        if (const std::optional<Action> action = driver.NextAction(screen, innermost))
+            Perform(*action);
+    }
+    ticking = false;
+}
+
+void Learner::Driver::State::Judge(const Screen& screen, const Moment& moment)
+{
+    if (!started) {
+        started = true;
+        driver.Inspect(screen, moment, "the program started");
+        const WindowView* main = screen.Find("main");
+        if (main && screen.focus != "main:" + std::to_string(std::find_if(main->controls.begin(), main->controls.end(),
+                                                                           [](const ControlView& c) {
+                                                                               return c.id == IDCANCEL;
+                                                                           }) -
+                                                              main->controls.begin()))
+            driver.Fail("after action " + std::to_string(driver.Done()) +
+                        " (the program started): the focus is not on Quit");
+        return;
+    }
+    if (!pending)
+        return;
+    CheckInput(*pending);
+    driver.Inspect(screen, moment, pending->what);
+    pending.reset();
+}
+
+// What the input must have done, now that the queue has taken it: a clicked
+// radio button is checked and a clicked option holds the focus; Escape,
+// Exit and the close box end an information window, the About box or the
+// program (and Enter off the push buttons ends the program).
+void Learner::Driver::State::CheckInput(const Pending& input)
+{
+    if (!input.top)
+        return;
+    const Action& action = input.action;
+    const bool key = action.kind == ActionKind::Key;
+    const platform::win32::WindowRecord* record = platform::win32::HandleMap::Find(input.top);
+    const bool gone = !IsWindow(input.top) || !Shown(input.top) || (record && record->ended);
+    std::string problem;
+    if (input.templateId == static_cast<int>(IDD_QUIZ) && !gone) {
+        const HWND control = input.controlId ? GetDlgItem(input.top, input.controlId) : nullptr;
+        const bool option = input.controlId >= IDC_OPTION1 && input.controlId <= IDC_OPTION5;
+        const bool direction = input.controlId == IDC_WORD_TO_MEANING || input.controlId == IDC_MEANING_TO_WORD;
+        if (action.kind == ActionKind::Click && (option || direction) && control &&
+            SendMessageA(control, BM_GETCHECK, 0, 0) != BST_CHECKED)
+            problem = "the clicked radio button is not checked";
+        else if (action.kind == ActionKind::Click && option && control && GetFocus() != control)
+            problem = "the clicked option does not hold the focus";
+        else if (key && action.key == LearnerKey::Escape)
+            problem = "Escape did not end the program";
+        else if (key && action.key == LearnerKey::Enter && !input.focusOnPushButton)
+            problem = "Enter off the push buttons did not end the program";
+        else if (action.kind == ActionKind::CloseBox)
+            problem = "the close box did not end the program";
+        else if (action.kind == ActionKind::Menu && action.number == static_cast<int>(ID_FILE_EXIT))
+            problem = "Exit did not end the program";
+    } else if (input.templateId != static_cast<int>(IDD_QUIZ) && !gone &&
+               ((key && action.key == LearnerKey::Escape) || action.kind == ActionKind::CloseBox)) {
+        problem = "Escape or the close box left the window open";
+    }
+    if (!problem.empty())
+        driver.Fail("after action " + std::to_string(driver.Done()) + " (" + input.what + "): " + problem);
+}
+
+void Learner::Driver::State::Perform(const Action& action)
+{
+    pending.emplace();
+    pending->action = action;
+    pending->what = FormatAction(action);
+    const HWND window = action.window.empty() ? nullptr : Named(action.window);
+    const HWND main = Named("main");
+    auto takes = [](HWND top) { return top && IsWindowVisible(top) && IsWindowEnabled(top); };
+    auto aimAt = [&](HWND top, int controlId) {
+        pending->top = top;
+        pending->templateId = TemplateOf(top);
+        pending->controlId = controlId;
+        const HWND focus = GetFocus();
+        pending->focusOnPushButton = focus && GetAncestor(focus, GA_ROOT) == top &&
+                                     (SendMessageA(focus, WM_GETDLGCODE, 0, 0) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON));
+    };
+    switch (action.kind) {
+    case ActionKind::Click: {
+        const std::vector<HWND> children = window ? Children(window) : std::vector<HWND>{};
+        // A minimized window shows none of its controls to click.
+        if (action.number >= 0 && static_cast<std::size_t>(action.number) < children.size() && takes(window) &&
+            !IsIconic(window)) {
+            const HWND control = children[static_cast<std::size_t>(action.number)];
+            if (IsWindowVisible(control) && IsWindowEnabled(control)) {
+                aimAt(window, GetDlgCtrlID(control));
+                Click(window, control);
+            }
+        }
+        break;
+    }
+    case ActionKind::Activate:
+        if (takes(window))
+            SetActiveWindow(window);
+        break;
+    case ActionKind::Key:
+    case ActionKind::Char:
+    case ActionKind::AltChar: {
+        const HWND active = GetActiveWindow();
+        if (!takes(active))
+            break;
+        if (ProgramDialog(active))
+            aimAt(active, 0);
+        if (action.kind == ActionKind::Key)
+            Press(VirtualKey(action.key), action.shift, false);
+        else
+            Press(std::toupper(static_cast<unsigned char>(action.character)), false,
+                  action.kind == ActionKind::AltChar);
+        break;
+    }
+    case ActionKind::Menu: {
+        const UINT state = takes(main) && GetMenu(main)
+                               ? GetMenuState(GetMenu(main), static_cast<UINT>(action.number), MF_BYCOMMAND)
+                               : static_cast<UINT>(-1);
+        if (state != static_cast<UINT>(-1) && !(state & (MF_GRAYED | MF_DISABLED))) {
+            aimAt(main, 0);
+            PostMessageA(main, WM_COMMAND, MAKEWPARAM(action.number, 0), 0);
+        }
+        break;
+    }
+    case ActionKind::SysMenu: {
+        const HMENU menu = takes(window) ? GetSystemMenu(window, FALSE) : nullptr;
+        const UINT state = menu ? GetMenuState(menu, static_cast<UINT>(action.number), MF_BYCOMMAND)
+                                : static_cast<UINT>(-1);
+        if (state != static_cast<UINT>(-1) && !(state & (MF_GRAYED | MF_DISABLED))) {
+            aimAt(window, 0);
+            PostMessageA(window, WM_SYSCOMMAND, static_cast<WPARAM>(action.number), 0);
+        }
+        break;
+    }
+    case ActionKind::CloseBox:
+        if (takes(window) && (GetWindowLongPtrA(window, GWL_STYLE) & WS_SYSMENU)) {
+            aimAt(window, 0);
+            PostMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+        }
+        break;
+    case ActionKind::Answer:
+        Answer(action.word);
+        break;
+    case ActionKind::Edit:
+        driver.Edit(action);
+        break;
+    }
+}
+
+// A click as the mouse makes it: the window under the pointer is the
+// control unless the control lets clicks through (a group box, a static
+// that does not notify), and the click activates the window first.
+void Learner::Driver::State::Click(HWND top, HWND control)
+{
+    RECT area = {};
+    GetClientRect(control, &area);
+    POINT point = {(area.right - area.left) / 2, (area.bottom - area.top) / 2};
+    POINT onScreen = point;
+    ClientToScreen(control, &onScreen);
+    if (GetActiveWindow() != top)
+        SetActiveWindow(top);
+    if (SendMessageA(control, WM_NCHITTEST, 0, MAKELPARAM(onScreen.x, onScreen.y)) == HTTRANSPARENT)
+        return;
+    const LPARAM at = MAKELPARAM(point.x, point.y);
+    PostMessageA(control, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageA(control, WM_LBUTTONUP, 0, at);
+}
+
+// A key pressed and let go as the keyboard does it: through the system's
+// input queue, to the window that holds the focus, with Shift or Alt held
+// around it.
+void Learner::Driver::State::Press(int virtualKey, bool shift, bool alt)
+{
+    std::vector<INPUT> inputs;
+    auto key = [&inputs](int code, bool up) {
+        INPUT input = {};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = static_cast<WORD>(code);
+        input.ki.wScan = static_cast<WORD>(MapVirtualKeyA(static_cast<UINT>(code), MAPVK_VK_TO_VSC));
+        input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+        inputs.push_back(input);
+    };
+    const int held = shift ? VK_SHIFT : alt ? VK_MENU : 0;
+    if (held)
+        key(held, false);
+    key(virtualKey, false);
+    key(virtualKey, true);
+    if (held)
+        key(held, true);
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+void Learner::Driver::State::Answer(const std::string& answer)
+{
+    if (boxes.empty() || boxes.back().kind == BoxKind::Dialog)
+        return;
+    const HWND box = boxes.back().window;
+    const bool choose = answer != "cancel" && answer != "ok";
+    if (choose) {
+        const std::string path = driver.Folders().Resolve(answer);
+        SetDlgItemTextA(box, FileNameCombo, path.c_str());
+        SetDlgItemTextA(box, FileNameEdit, path.c_str());
+    }
+    PostMessageA(box, WM_COMMAND, MAKEWPARAM(answer == "cancel" ? IDCANCEL : IDOK, BN_CLICKED), 0);
+}
+
+// The actions have run out, or something failed: the innermost window is
+// cancelled, one a tick, until the program has ended.
+void Learner::Driver::State::WindDown()
+{
+    const HWND innermost = boxes.empty() ? Named("main") : boxes.back().window;
+    if (innermost)
+        PostMessageA(innermost, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+}
