@@ -2,6 +2,7 @@
 
 #include "platform/framework/CMenu.h"
 #include "platform/framework/CWinApp.h"
+#include "platform/model/DialogManager.h"
 #include "platform/model/Dispatch.h"
 #include "platform/model/Host.h"
 #include "platform/model/Menu.h"
@@ -125,6 +126,8 @@ BOOL CWnd::EnableWindow(BOOL enable)
     if (!m_hWnd)
         return FALSE;
     const BOOL wasDisabled = !m_hWnd->IsEnabled();
+    if (!enable)
+        platform::PassFocusOn(*m_hWnd);
     m_hWnd->SetEnabled(enable != FALSE);
     return wasDisabled;
 }

@@ -198,6 +198,22 @@ bool AcceptsInput(const Window& window)
     return top.IsEnabled();
 }
 
+void PassFocusOn(Window& control)
+{
+    Window& dialog = control.TopLevel();
+    // A minimized window shows no control to take the focus.
+    if (&dialog == &control || dialog.FocusedChild() != &control || dialog.IsMinimized())
+        return;
+    auto otherTabStop = [&control](const Window& w) { return &w != &control && IsTabStop(w); };
+    Window* next = NextControl(ControlsOf(dialog), &control, Direction::Forward, otherTabStop);
+    if (!next)
+        return;
+    if (GetActiveWindow() == &dialog)
+        SetFocus(next);
+    else
+        dialog.SetFocusedChild(next);
+}
+
 Window* FirstTabStop(Window& dialog)
 {
     for (Window* control : ControlsOf(dialog))

@@ -49,6 +49,11 @@ bool ChooseSystemMenuItem(Window& topLevel, UINT command);
 // The caption's close box; a window without a system menu has none.
 bool PressCloseBox(Window& topLevel);
 
+// A control about to be disabled while it holds its dialog's focus passes
+// the focus on to the next tab stop, as Tab would, so that the keyboard goes
+// on working in that dialog.
+void PassFocusOn(Window& control);
+
 // The window can take input now: it exists, is shown and enabled, and so is
 // its top-level window.
 bool AcceptsInput(const Window& window);

@@ -234,6 +234,15 @@ void Window::SetMinimized(bool minimized)
             owned->SetVisible(true);
         }
     }
+    // Restored, a dialog starts again from its first tab stop, as under Wine.
+    if (!minimized) {
+        for (const auto& child : m_children)
+            if ((child->Style() & WS_TABSTOP) && !child->IsStaticLike() && child->IsVisibleFlag() &&
+                child->IsEnabled()) {
+                m_focusedChild = child.get();
+                break;
+            }
+    }
     if (m_systemMenu) {
         m_systemMenu->EnableItem(SC_RESTORE, MF_BYCOMMAND | (minimized ? MF_ENABLED : MF_GRAYED));
         m_systemMenu->EnableItem(SC_MINIMIZE, MF_BYCOMMAND | (minimized ? MF_GRAYED : MF_ENABLED));

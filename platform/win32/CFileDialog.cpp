@@ -44,7 +44,11 @@ INT_PTR CFileDialog::DoModal()
     request.lpstrFile = path;
     request.nMaxFile = sizeof path;
     request.lpstrDefExt = extension.empty() ? nullptr : extension.c_str();
-    request.Flags = m_request.flags;
+    // The system's dialog makes every folder the learner browses the
+    // process's current one, and keeps the last; the program names its word
+    // lists relative to the folder it started in, so the dialog must give
+    // that folder back, as the other desktops' dialogs never take it.
+    request.Flags = m_request.flags | OFN_NOCHANGEDIR;
     const FileDialogFunction showDialog = LoadFileDialogFunction(m_request.openDialog);
     if (!showDialog || !showDialog(&request)) {
         m_pathName.Empty();

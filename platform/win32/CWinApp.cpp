@@ -1,7 +1,6 @@
 #include "platform/framework/CWinApp.h"
 
 #include "platform/framework/CWnd.h"
-#include "platform/win32/ModalLoop.h"
 
 int CWinApp::Run()
 {
@@ -22,7 +21,12 @@ void CWinApp::OnHelp()
 {
     const HWND main = m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr;
     if (GetFileAttributesA(m_pszHelpFilePath) == INVALID_FILE_ATTRIBUTES) {
-        platform::win32::RunMessageBox(main, MissingHelpFileText().c_str(), m_pszAppName, MB_OK | MB_ICONEXCLAMATION);
+        // The box belongs to the main window, unless a modal dialog (the
+        // About box) keeps that disabled: then to the window F1 was pressed
+        // in, which becomes active again when the box ends.
+        const HWND active = GetActiveWindow();
+        const HWND owner = main && !IsWindowEnabled(main) && active ? active : main;
+        ::MessageBoxA(owner, MissingHelpFileText().c_str(), m_pszAppName, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     WinHelpA(main, m_pszHelpFilePath, HELP_FINDER, 0);

@@ -105,7 +105,15 @@ BOOL CWnd::IsWindowVisible() const
 
 BOOL CWnd::EnableWindow(BOOL enable)
 {
-    return m_hWnd ? ::EnableWindow(m_hWnd, enable) : FALSE;
+    if (!m_hWnd)
+        return FALSE;
+    // A control disabled while it has the focus would leave its dialog with
+    // none, and the keyboard dead there: the focus goes on to the next tab
+    // stop first, as Tab would take it.
+    const HWND dialog = ::GetParent(m_hWnd);
+    if (!enable && ::GetFocus() == m_hWnd && dialog && (GetWindowLongPtrA(m_hWnd, GWL_STYLE) & WS_CHILD))
+        ::SendMessageA(dialog, WM_NEXTDLGCTL, 0, FALSE);
+    return ::EnableWindow(m_hWnd, enable);
 }
 
 BOOL CWnd::IsWindowEnabled() const
@@ -127,7 +135,7 @@ UINT CWnd::IsDlgButtonChecked(int id) const
 int CWnd::MessageBox(const char* text, const char* caption, UINT type)
 {
     const HWND owner = m_hWnd ? GetAncestor(m_hWnd, GA_ROOT) : nullptr;
-    return platform::win32::RunMessageBox(owner, text ? text : "", caption, type);
+    return ::MessageBoxA(owner, text ? text : "", caption, type);
 }
 
 CMenu* CWnd::GetMenu() const

@@ -76,20 +76,32 @@ bool MoveInGroup(HWND dialog, const MSG& message)
     return true;
 }
 
-// Enter in one of our dialogs presses the push button that holds the focus,
-// the one drawn as the default while it has the focus. Wine's dialog manager
-// sends the dialog's default command (IDOK) instead when the button got the
-// focus by a click or by activation rather than by Tab.
-bool PressFocusedButton(HWND dialog, const MSG& message)
+// Enter in one of our dialogs: on a push button, presses that button, the
+// one drawn as the default while it has the focus; in a multi-line edit
+// without ES_WANTRETURN, acts as the dialog's default button, as Windows
+// documents. Wine's dialog manager sends the default command (IDOK) in the
+// first case when the button got the focus by a click or by activation, and
+// nothing at all in the second.
+bool PressEnter(HWND dialog, const MSG& message)
 {
     if (message.message != WM_KEYDOWN || message.wParam != VK_RETURN)
         return false;
     const HWND focus = GetFocus();
     if (!focus || GetParent(focus) != dialog || !IsWindowEnabled(focus))
         return false;
-    if (!(SendMessageA(focus, WM_GETDLGCODE, 0, 0) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)))
+    const LRESULT code = SendMessageA(focus, WM_GETDLGCODE, 0, 0);
+    if (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) {
+        SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(focus), BN_CLICKED), reinterpret_cast<LPARAM>(focus));
+        return true;
+    }
+    char className[16] = {};
+    GetClassNameA(focus, className, sizeof className);
+    const LONG_PTR style = GetWindowLongPtrA(focus, GWL_STYLE);
+    if (lstrcmpiA(className, "Edit") != 0 || !(style & ES_MULTILINE) || (style & ES_WANTRETURN))
         return false;
-    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(focus), BN_CLICKED), reinterpret_cast<LPARAM>(focus));
+    const LRESULT defaultId = SendMessageA(dialog, DM_GETDEFID, 0, 0);
+    const int id = HIWORD(defaultId) == DC_HASDEFID ? LOWORD(defaultId) : IDOK;
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
     return true;
 }
 
@@ -132,21 +144,12 @@ void DeliverMessage(MSG& message)
     if (record && record->attached && record->attached->PreTranslateMessage(&message))
         return;
     if (record && record->attached && IsDialog(target) &&
-        (MoveInGroup(target, message) || PressFocusedButton(target, message)))
+        (MoveInGroup(target, message) || PressEnter(target, message)))
         return;
     if (IsDialog(target) && IsDialogMessageA(target, &message))
         return;
     TranslateMessage(&message);
     DispatchMessageA(&message);
-}
-
-int RunMessageBox(HWND owner, const char* text, const char* caption, UINT type)
-{
-    const bool disabled = owner && !IsWindowEnabled(owner);
-    const int result = ::MessageBoxA(owner, text, caption, type);
-    if (disabled && IsWindow(owner))
-        EnableWindow(owner, FALSE);
-    return result;
 }
 
 OwnerDisabler::OwnerDisabler(HWND owner)

@@ -21,11 +21,6 @@ void DeliverMessage(MSG& message);
 // A WM_QUIT ends the loop and is posted again for the loop outside.
 void RunModalLoop(HWND dialog);
 
-// A message box owned by `owner`. When the box ends, Wine enables its owner
-// even where a modal run of ours had disabled it (a box over the About box's
-// owner, say); such an owner is disabled again before the caller goes on.
-int RunMessageBox(HWND owner, const char* text, const char* caption, UINT type);
-
 // Disables a window for the life of this object, if it was enabled.
 class OwnerDisabler {
 public:

@@ -34,9 +34,16 @@ void PrintLastActions(const char* what)
 
 LONG WINAPI ReportCrash(EXCEPTION_POINTERS* exception)
 {
-    char what[64];
-    std::snprintf(what, sizeof what, "crashed with exception 0x%08lX",
-                  static_cast<unsigned long>(exception->ExceptionRecord->ExceptionCode));
+    // Where: the module that holds the faulting instruction.
+    void* const address = exception->ExceptionRecord->ExceptionAddress;
+    char module[MAX_PATH] = "an unknown module";
+    HMODULE holder = nullptr;
+    if (GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                           static_cast<LPCSTR>(address), &holder))
+        GetModuleFileNameA(holder, module, sizeof module);
+    char what[MAX_PATH + 96];
+    std::snprintf(what, sizeof what, "crashed with exception 0x%08lX at %p in %s",
+                  static_cast<unsigned long>(exception->ExceptionRecord->ExceptionCode), address, module);
     PrintLastActions(what);
     return EXCEPTION_EXECUTE_HANDLER;
 }

@@ -167,6 +167,7 @@ struct Learner::Driver::State {
     static void CALLBACK TimerTick(HWND, UINT, UINT_PTR, DWORD);
 
     void Tick();
+    void TickOnce();
     // The boxes open now, innermost last; false while one is being made or
     // taken down.
     bool UpdateBoxes(const Screen& screen);
@@ -253,6 +254,18 @@ void CALLBACK Learner::Driver::State::TimerTick(HWND, UINT, UINT_PTR, DWORD)
 {
     if (current)
         current->Tick();
+}
+
+// No exception may cross the system's message dispatch: one that the
+// learner throws ends the run as a failure, and the program is wound down.
+void Learner::Driver::State::Tick()
+{
+    try {
+        TickOnce();
+    } catch (const std::exception& error) {
+        ticking = false;
+        driver.Fail("after action " + std::to_string(driver.Done()) + ": exception: " + error.what());
+    }
 }
 
 void Learner::Driver::RunProgram()
@@ -383,7 +396,7 @@ Moment Learner::Driver::State::MomentNow(std::vector<std::uintptr_t>& fresh) con
     return moment;
 }
 
-void Learner::Driver::State::Tick()
+void Learner::Driver::State::TickOnce()
 {
     if (ticking)
         return;

@@ -29,7 +29,7 @@ void WriteBytes(const fs::path& path, const std::string& bytes)
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!out)
-        throw std::runtime_error("cannot write " + path.string());
+        throw fs::filesystem_error("cannot write", path, std::make_error_code(std::errc::io_error));
 }
 
 // A database whose texts tell which edit made them: "e<g>w<k>" and "e<g>m<k>".
@@ -106,8 +106,10 @@ std::optional<std::string> WatchedFolders::NameInWorking(const std::string& data
 {
     if (databasePath.empty())
         return std::nullopt;
+    // A relative path names a file of the folder the program started in,
+    // whatever folder is current now.
     const fs::path path(databasePath);
-    const fs::path folder = path.is_absolute() ? path.parent_path() : fs::current_path() / path.parent_path();
+    const fs::path folder = path.is_absolute() ? path.parent_path() : Working() / path.parent_path();
     if (fs::weakly_canonical(folder) != fs::weakly_canonical(Working()))
         return std::nullopt;
     return path.filename().string();
@@ -135,6 +137,30 @@ void WatchedFolders::Edit(const std::string& databasePath, const std::string& ch
 {
     ++m_generation;
     const std::string name = NameInWorking(databasePath).value_or(kDrill);
+    try {
+        Change(name, change, number);
+    } catch (const fs::filesystem_error&) {
+        // The system refused: Windows removes no folder that a program has
+        // open, such as the one the Open dialog shows. What is there stays.
+        Reread(name);
+    }
+    m_workingPrints = Scan(Working());
+}
+
+void WatchedFolders::Reread(const std::string& name)
+{
+    const fs::path path = Working() / name;
+    std::error_code error;
+    if (fs::is_directory(path, error))
+        m_expected[name] = Entry{true, {}};
+    else if (fs::is_regular_file(path, error))
+        m_expected[name] = Entry{false, ReadBytes(path)};
+    else
+        m_expected.erase(name);
+}
+
+void WatchedFolders::Change(const std::string& name, const std::string& change, int number)
+{
     const auto entry = m_expected.find(name);
     const bool isFile = entry != m_expected.end() && !entry->second.folder;
     if (change == "grow") {
@@ -168,7 +194,6 @@ void WatchedFolders::Edit(const std::string& databasePath, const std::string& ch
     } else {
         throw std::invalid_argument("no such edit: " + change);
     }
-    m_workingPrints = Scan(Working());
 }
 
 void WatchedFolders::RestoreAll()

@@ -61,6 +61,11 @@ private:
     using Prints = std::map<std::string, Print>;
 
     std::optional<std::string> NameInWorking(const std::string& databasePath) const;
+    // Makes one edit of an entry of the working folder; throws
+    // std::filesystem::filesystem_error when the system refuses it.
+    void Change(const std::string& name, const std::string& change, int number);
+    // Takes what the system left of an entry as what it should hold.
+    void Reread(const std::string& name);
     void Write(const std::string& name, const std::string& bytes);
     static Prints Scan(const std::filesystem::path& folder);
     static std::string Compare(const std::string& where, const Prints& expected, const Prints& actual);

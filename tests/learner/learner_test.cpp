@@ -6,7 +6,8 @@
 // the shortest action list that still fails; such a list, one action a
 // line, replays with
 //     learner_tests --replay=<file>    (or WORDLOOM_LEARNER_REPLAY=<file>)
-// and, once the fault is fixed, belongs in the table of kept paths below.
+// and, once the fault is fixed, belongs in the table of kept paths
+// (KeptPaths.cpp).
 //
 // The seed and the number of actions come from --seed= and --actions= or
 // from WORDLOOM_LEARNER_SEED and WORDLOOM_LEARNER_ACTIONS.
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/learner/HeapCounter.h"
+#include "tests/learner/KeptPaths.h"
 #include "tests/learner/LearnerRun.h"
 
 namespace {
@@ -96,41 +98,12 @@ TEST(Learner, ProgramStaysRightThroughRandomActions)
     }
 }
 
-// Action lists, one action a line, each replayed from a fresh program: paths
-// that the learner found worth keeping, written so that a reader can follow
-// them. The main window's controls by position: 0 Quit, 2 Word to Meaning,
-// 3 Meaning to Word, 6 to 10 the options, 14 GO!!, 15 Next >>, 17 SAT100,
-// 18 GRE1265.
-struct Replay {
-    const char* path;
-    const char* actions;
-};
-
-const Replay kReplays[] = {
-    {"the main window ignores clicks, menus and keys while the no-selection box is open",
-     "click main 17\nclick main 14\nclick main 18\nmenu 32772\nclick main 7\nkey escape\nalt q\n"
-     "sysmenu main 16\nclosebox main\nanswer ok\nclick main 7\nclick main 14\n"},
-    {"F1 in the About box, and the About box ended while the help message is open",
-     "menu 32777\nkey f1\nclick about 3\nkey enter\nanswer ok\nmenu 32777\nclosebox about\n"},
-    {"the database deleted, replaced by a folder and restored between questions",
-     "click main 17\nedit delete\nclick main 15\nedit folder\nclick main 15\nedit restore\nclick main 15\n"
-     "click main 9\nclick main 14\nedit shrink 3\nclick main 15\nedit grow 40\nclick main 15\n"},
-    {"an information window closed while the Open dialog is open, then the dialog cancelled",
-     "menu 32776\nclick main 17\nmenu 32772\nmenu 32771\nclick info:1 0\nkey escape\nanswer cancel\n"
-     "menu 32771\nedit garbage 7\nanswer drill.txt\nedit grow 12\nclick main 15\n"},
-    {"Enter on an option ends the program, and the next program starts closed",
-     "click main 18\nclick main 8\nkey enter\nkey tab\nkey space\nmenu 32772\nclick main 15\n"},
-    {"the direction switched by its button, its menu item and Alt+W around a question",
-     "click main 3\nclick main 17\nmenu 32774\nclick main 6\nclick main 14\nalt w\nkey down\nclick main 15\n"
-     "menu 32775\nkey up\nclick main 10\nclick main 14\n"},
-};
-
 TEST(Learner, ReplaysOfKeptPaths)
 {
-    for (const Replay& replay : kReplays) {
-        SCOPED_TRACE(replay.path);
+    for (std::size_t i = 0; i < kKeptPathCount; ++i) {
+        SCOPED_TRACE(kKeptPaths[i].path);
         RunPlan plan;
-        plan.script = SplitLines(replay.actions);
+        plan.script = SplitLines(kKeptPaths[i].actions);
         const RunOutcome outcome = RunLearner(plan);
         EXPECT_EQ(outcome.kind, RunOutcome::Kind::Passed) << outcome.message;
         EXPECT_EQ(outcome.actionsDone, static_cast<long>(plan.script.size()));

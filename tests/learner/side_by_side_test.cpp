@@ -1,9 +1,10 @@
 // The same actions on our window model and on real windows under Win32,
 // compared screen by screen: every control's text, visibility, enabled
 // state and check, the captions, the menu states and the focus. The model's
-// run is written down first by learner_model_screens; this plays its
-// actions here. A difference is a fault of one of the two: the failure
-// shows both screens and the actions that led there.
+// runs are written down first by learner_model_screens (a seeded random run
+// and the comparable kept paths); this plays their actions here. A
+// difference is a fault of one of the two: the failure shows both screens
+// and the actions that led there.
 
 #include <fstream>
 #include <sstream>
@@ -15,25 +16,44 @@
 
 namespace {
 
-TEST(SideBySide, RealWindowsShowWhatTheModelShows)
+std::vector<ScreenLog> ModelRuns()
 {
     std::ifstream in(WORDLOOM_MODEL_SCREENS, std::ios::binary);
-    ASSERT_TRUE(in) << "cannot read the model's run " << WORDLOOM_MODEL_SCREENS;
     std::ostringstream text;
     text << in.rdbuf();
-    const ScreenLog model = ParseScreenLog(text.str());
-    ASSERT_FALSE(model.actions.empty());
+    return ParseScreenLogs(text.str());
+}
 
+// Plays the model's run here and compares every screen.
+void PlayAndCompare(const ScreenLog& model)
+{
+    SCOPED_TRACE(model.name);
     RunPlan plan;
     plan.script = model.actions;
     plan.expectedScreens = model.screens;
     const RunOutcome outcome = RunLearner(plan);
-    std::printf("side by side: %ld actions and %zu screens compared, %ld runs of the program, %.1f s\n",
-                outcome.actionsDone, model.screens.size(), outcome.programRuns, outcome.seconds);
+    std::printf("side by side: %s: %ld actions and %zu screens compared, %ld runs of the program, %.1f s\n",
+                model.name.c_str(), outcome.actionsDone, model.screens.size(), outcome.programRuns, outcome.seconds);
     std::string actions;
     for (const std::string& line : outcome.log)
         actions += line + "\n";
     EXPECT_EQ(outcome.kind, RunOutcome::Kind::Passed) << outcome.message << "\nThe actions:\n" << actions;
+}
+
+TEST(SideBySide, RealWindowsShowWhatTheModelShows)
+{
+    const std::vector<ScreenLog> runs = ModelRuns();
+    ASSERT_FALSE(runs.empty()) << "no run of the model in " << WORDLOOM_MODEL_SCREENS;
+    ASSERT_FALSE(runs.front().actions.empty());
+    PlayAndCompare(runs.front());
+}
+
+TEST(SideBySide, KeptPathsLookTheSameOnBoth)
+{
+    const std::vector<ScreenLog> runs = ModelRuns();
+    ASSERT_GT(runs.size(), 1u) << "no kept path in " << WORDLOOM_MODEL_SCREENS;
+    for (std::size_t i = 1; i < runs.size(); ++i)
+        PlayAndCompare(runs[i]);
 }
 
 }  // namespace

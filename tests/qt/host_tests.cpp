@@ -235,12 +235,14 @@ TEST_F(HostTest, QtNeverMovesTheFocusToAControlOfItsOwnChoosing)
     QTest::mouseClick(PeerOf(dlg, IDC_APPLY), Qt::LeftButton);
     ASSERT_EQ(platform::GetFocus(), &Model(IDC_APPLY));
 
-    // Qt would hand the focus of a disabled button to the next widget; as on
-    // Windows, the disabled button loses it and nothing else takes it.
+    // Qt would hand the focus of a disabled button to a widget of its own
+    // choosing; the model passes it on to the next tab stop, and Qt shows it there.
     dlg.GetDlgItem(IDC_APPLY)->EnableWindow(FALSE);
     Settle();
-    EXPECT_EQ(platform::GetFocus(), nullptr);
-    EXPECT_EQ(frame.focusWidget(), &frame) << "no other control shows the focus";
+    platform::Window* focus = platform::GetFocus();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_NE(focus, &Model(IDC_APPLY));
+    EXPECT_EQ(frame.focusWidget(), platform::QtHost::PeerOf(*focus));
 }
 
 TEST_F(HostTest, TheCloseBoxAsksTheModelAndQtNeverClosesTheWindow)
