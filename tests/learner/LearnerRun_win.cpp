@@ -4,19 +4,42 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
 
 #include "tests/learner/HeapCounter.h"
 #include "tests/learner/Learner.h"
+#include "tests/support/MakeTemporaryFolder.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
-// The log of the run under way, for the watchdog and the crash report.
+// The log of the run under way, for the watchdog and the crash report. It
+// goes to a file, as each action begins, so that the run's heap does not
+// grow with it and a crash leaves it whole.
 struct RunLog {
     std::mutex lock;
-    std::vector<std::string> lines;
+    fs::path folder = MakeTemporaryFolder("wordloom-learner-run");
+    std::ofstream file{folder / "actions.log", std::ios::binary};
     long actions = 0;
     ULONGLONG lastAction = 0;
+
+    void Add(const std::string& line)
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        file << line << '\n' << std::flush;
+    }
+    std::vector<std::string> Lines()
+    {
+        std::vector<std::string> lines;
+        std::ifstream in(folder / "actions.log", std::ios::binary);
+        std::string line;
+        while (std::getline(in, line))
+            lines.push_back(line);
+        return lines;
+    }
 };
 
 RunLog* g_log = nullptr;
@@ -27,7 +50,9 @@ void PrintLastActions(const char* what)
 {
     std::lock_guard<std::mutex> hold(g_log->lock);
     std::fprintf(stderr, "learner: %s in action %ld; the actions of this run:\n", what, g_log->actions);
-    for (const std::string& line : g_log->lines)
+    std::ifstream in(g_log->folder / "actions.log", std::ios::binary);
+    std::string line;
+    while (std::getline(in, line))
         std::fprintf(stderr, "%s\n", line.c_str());
     std::fflush(stderr);
 }
@@ -85,17 +110,16 @@ RunOutcome RunLearner(const RunPlan& plan)
 
         Learner learner(folders);
         learner.onAction = [&log](long number, const Action& action) {
+            log.Add(FormatAction(action));
             std::lock_guard<std::mutex> hold(log.lock);
-            log.lines.push_back(FormatAction(action));
             log.actions = number + 1;
             log.lastAction = GetTickCount64();
         };
         learner.onProgramStart = [&log](long run) {
-            std::lock_guard<std::mutex> hold(log.lock);
-            log.lines.push_back("# the program starts (run " + std::to_string(run) + ")");
+            log.Add("# the program starts (run " + std::to_string(run) + ")");
         };
         ExpectScreens(learner, plan);
-    if (plan.heapMark > 0) {
+        if (plan.heapMark > 0) {
             learner.marks = {plan.heapMark, plan.actions};
             learner.onMark = [&](long done) {
                 if (outcome.heapMarkActions == 0) {
@@ -130,7 +154,10 @@ RunOutcome RunLearner(const RunPlan& plan)
     CloseHandle(stop);
     SetUnhandledExceptionFilter(previousFilter);
     g_log = nullptr;
-    outcome.log = std::move(log.lines);
+    log.file.close();
+    outcome.log = log.Lines();
+    std::error_code ignored;
+    fs::remove_all(log.folder, ignored);
     // Only the actions up to the failing one matter.
     if (outcome.kind == RunOutcome::Kind::Failed)
         outcome.log.resize(LinesOfActions(outcome.log, outcome.actionsDone));
