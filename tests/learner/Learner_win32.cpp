@@ -349,12 +349,12 @@ bool Learner::Driver::State::UpdateBoxes(const Screen& screen)
         if (!IsWindow(window) || !IsDialogWindow(window))
             continue;
         Box box{window, BoxKind::MessageBox, {}};
-        if (CWnd* dialog = ProgramDialog(window)) {
+        if (ProgramDialog(window)) {
+            // The program's own modal dialogs other than the main window: the About box.
             const platform::win32::WindowRecord* record = platform::win32::HandleMap::Find(window);
             if (!record->modal || record->ended || TemplateOf(window) == static_cast<int>(IDD_QUIZ))
                 continue;
             box.kind = BoxKind::Dialog;
-            static_cast<void>(dialog);
         } else if (IsOpenDialog(window)) {
             box.kind = BoxKind::FileDialog;
         }
@@ -376,8 +376,11 @@ bool Learner::Driver::State::UpdateBoxes(const Screen& screen)
         now.push_back(std::move(box));
     }
     const WindowView* main = screen.Find("main");
-    // The main window is disabled only while a box is up.
-    settled = settled && main && main->visible && (main->enabled || !now.empty());
+    // The main window is disabled only while a box is up, and the window
+    // keys go to is the one the system brings to the front.
+    const HWND active = GetActiveWindow();
+    settled = settled && main && main->visible && (main->enabled || !now.empty()) &&
+              (!active || GetForegroundWindow() == active);
     boxes = std::move(now);
     Tally& tally = driver.Tallies();
     tally.deepestNesting = std::max(tally.deepestNesting, static_cast<long>(boxes.size()));
@@ -425,12 +428,8 @@ void Learner::Driver::State::Judge(const Screen& screen, const Moment& moment)
     if (!started) {
         started = true;
         driver.Inspect(screen, moment, "the program started");
-        const WindowView* main = screen.Find("main");
-        if (main && screen.focus != "main:" + std::to_string(std::find_if(main->controls.begin(), main->controls.end(),
-                                                                           [](const ControlView& c) {
-                                                                               return c.id == IDCANCEL;
-                                                                           }) -
-                                                              main->controls.begin()))
+        const HWND main = Named("main");
+        if (main && GetFocus() != GetDlgItem(main, IDCANCEL))
             driver.Fail("after action " + std::to_string(driver.Done()) +
                         " (the program started): the focus is not on Quit");
         return;
@@ -517,11 +516,13 @@ void Learner::Driver::State::Perform(const Action& action)
     case ActionKind::Key:
     case ActionKind::Char:
     case ActionKind::AltChar: {
-        const HWND active = GetActiveWindow();
-        if (!takes(active))
+        // Keys go to the window that holds the focus, else to the active one.
+        const HWND focus = GetFocus();
+        const HWND target = focus ? GetAncestor(focus, GA_ROOT) : GetActiveWindow();
+        if (!takes(target))
             break;
-        if (ProgramDialog(active))
-            aimAt(active, 0);
+        if (ProgramDialog(target))
+            aimAt(target, 0);
         if (action.kind == ActionKind::Key)
             Press(VirtualKey(action.key), action.shift, false);
         else
