@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "tests/learner/Action.h"
+#include "tests/learner/HeapCounter.h"
 #include "tests/learner/ScreenLog.h"
 
 namespace {
@@ -24,8 +25,7 @@ std::string Signature(const std::string& message)
     return signature;
 }
 
-}  // namespace
-
+// Makes the learner's run compare each screen with the plan's expected ones.
 void ExpectScreens(Learner& learner, const RunPlan& plan)
 {
     if (plan.expectedScreens.empty())
@@ -39,6 +39,53 @@ void ExpectScreens(Learner& learner, const RunPlan& plan)
             return "the other window system showed\n" + plan.expectedScreens[at] + "and this one shows\n" + shown;
         return std::string();
     };
+}
+
+}  // namespace
+
+RunOutcome PlayHere(const RunPlan& plan, const LogLine& logLine)
+{
+    RunOutcome outcome;
+    WatchedFolders folders(WORDLOOM_DATA_DIR);
+    std::vector<Action> script;
+    for (const std::string& line : plan.script)
+        if (std::optional<Action> action = ParseAction(line))
+            script.push_back(*action);
+
+    Learner learner(folders);
+    learner.onAction = [&logLine](long, const Action& action) { logLine(FormatAction(action), true); };
+    learner.onProgramStart = [&logLine](long run) {
+        logLine("# the program starts (run " + std::to_string(run) + ")", false);
+    };
+    ExpectScreens(learner, plan);
+    if (plan.heapMark > 0) {
+        learner.marks = {plan.heapMark, plan.actions};
+        learner.onMark = [&outcome](long done) {
+            if (outcome.heapMarkActions == 0) {
+                outcome.heapMarkActions = done;
+                outcome.heapAtMark = LiveHeapBytes();
+            } else {
+                outcome.heapAtEnd = LiveHeapBytes();
+            }
+        };
+    }
+    try {
+        if (plan.script.empty())
+            learner.RunRandom(plan.seed, plan.actions);
+        else
+            learner.Replay(script);
+    } catch (const std::exception& error) {
+        outcome.kind = RunOutcome::Kind::Crashed;
+        outcome.message = std::string("exception: ") + error.what();
+    }
+    if (outcome.kind == RunOutcome::Kind::Passed && !learner.Failure().empty()) {
+        outcome.kind = RunOutcome::Kind::Failed;
+        outcome.message = learner.Failure();
+    }
+    outcome.actionsDone = learner.ActionsDone();
+    outcome.programRuns = learner.ProgramRuns();
+    outcome.tally = learner.Counts();
+    return outcome;
 }
 
 bool IsActionLine(const std::string& line)

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,8 +51,13 @@ constexpr unsigned kWatchdogSeconds = 60;
 
 RunOutcome RunLearner(const RunPlan& plan);
 
-// Makes the learner's run compare each screen with the plan's expected ones.
-void ExpectScreens(Learner& learner, const RunPlan& plan);
+// Plays the plan on a fresh learner in this process: what each run does
+// once it has been kept apart. Each line of the run's log is handed to
+// `logLine` as it begins (`action` tells an action from a note of a program
+// start). Fills every field of the outcome but the log and the time; an
+// exception that escapes the run is a crash.
+using LogLine = std::function<void(const std::string& line, bool action)>;
+RunOutcome PlayHere(const RunPlan& plan, const LogLine& logLine);
 
 // Whether a line of a log is an action (rather than a note or blank).
 bool IsActionLine(const std::string& line);

@@ -12,10 +12,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "tests/learner/HeapCounter.h"
-#include "tests/learner/Learner.h"
 #include "tests/support/ReadFully.h"
 
 namespace fs = std::filesystem;
@@ -24,6 +22,7 @@ namespace {
 
 // What the child hands back through its pipe.
 struct Report {
+    bool crashed = false;
     bool failed = false;
     char failure[16384] = {};
     long actionsDone = 0;
@@ -34,48 +33,25 @@ struct Report {
     Tally tally;
 };
 
-void ChildRun(const RunPlan& plan, int logFd, Report& report)
+// Copies what the run found into the report, the failure cut to fit.
+void FillReport(const RunOutcome& run, Report& report)
 {
-    WatchedFolders folders(WORDLOOM_DATA_DIR);
-    std::vector<Action> script;
-    for (const std::string& line : plan.script)
-        if (std::optional<Action> action = ParseAction(line))
-            script.push_back(*action);
+    report.crashed = run.kind == RunOutcome::Kind::Crashed;
+    report.failed = run.kind != RunOutcome::Kind::Passed;
+    std::strncpy(report.failure, run.message.c_str(), sizeof report.failure - 1);
+    report.actionsDone = run.actionsDone;
+    report.programRuns = run.programRuns;
+    report.heapMarkActions = run.heapMarkActions;
+    report.heapAtMark = run.heapAtMark;
+    report.heapAtEnd = run.heapAtEnd;
+    report.tally = run.tally;
+}
 
-    Learner learner(folders);
-    learner.onAction = [logFd](long, const Action& action) {
-        ::alarm(kWatchdogSeconds);
-        const std::string line = FormatAction(action) + "\n";
-        if (::write(logFd, line.data(), line.size()) != static_cast<ssize_t>(line.size()))
-            std::abort();
-    };
-    learner.onProgramStart = [logFd](long run) {
-        const std::string line = "# the program starts (run " + std::to_string(run) + ")\n";
-        if (::write(logFd, line.data(), line.size()) != static_cast<ssize_t>(line.size()))
-            std::abort();
-    };
-    ExpectScreens(learner, plan);
-    if (plan.heapMark > 0) {
-        learner.marks = {plan.heapMark, plan.actions};
-        learner.onMark = [&](long done) {
-            if (report.heapMarkActions == 0) {
-                report.heapMarkActions = done;
-                report.heapAtMark = LiveHeapBytes();
-            } else {
-                report.heapAtEnd = LiveHeapBytes();
-            }
-        };
-    }
-    if (plan.script.empty())
-        learner.RunRandom(plan.seed, plan.actions);
-    else
-        learner.Replay(script);
-    ::alarm(0);
-    report.failed = !learner.Failure().empty();
-    std::strncpy(report.failure, learner.Failure().c_str(), sizeof report.failure - 1);
-    report.actionsDone = learner.ActionsDone();
-    report.programRuns = learner.ProgramRuns();
-    report.tally = learner.Counts();
+void WriteLine(int fd, const std::string& line)
+{
+    const std::string text = line + "\n";
+    if (::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()))
+        std::abort();
 }
 
 std::vector<std::string> Lines(const fs::path& path)
@@ -115,12 +91,15 @@ RunOutcome RunLearner(const RunPlan& plan)
         ::setenv("TMPDIR", runFolder.c_str(), 1);
         const int logFd = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         Report report;
-        try {
-            ChildRun(plan, logFd, report);
-        } catch (const std::exception& error) {
-            report.failed = true;
-            std::snprintf(report.failure, sizeof report.failure, "exception: %s", error.what());
-        }
+        FillReport(PlayHere(plan,
+                            [logFd](const std::string& line, bool action) {
+                                // Each action must begin within the watchdog's time.
+                                if (action)
+                                    ::alarm(kWatchdogSeconds);
+                                WriteLine(logFd, line);
+                            }),
+                   report);
+        ::alarm(0);
         // The child ends without the sanitizer's own check at exit.
         if (!report.failed && LeaksFound()) {
             report.failed = true;
@@ -153,7 +132,9 @@ RunOutcome RunLearner(const RunPlan& plan)
                           " in action " + std::to_string(std::count_if(outcome.log.begin(), outcome.log.end(), IsActionLine)) +
                           (outcome.log.empty() ? "" : " (" + outcome.log.back() + ")");
     } else {
-        outcome.kind = report.failed ? RunOutcome::Kind::Failed : RunOutcome::Kind::Passed;
+        outcome.kind = report.crashed  ? RunOutcome::Kind::Crashed
+                       : report.failed ? RunOutcome::Kind::Failed
+                                       : RunOutcome::Kind::Passed;
         outcome.message = report.failure;
         outcome.actionsDone = report.actionsDone;
         outcome.programRuns = report.programRuns;

@@ -8,8 +8,6 @@
 #include <fstream>
 #include <mutex>
 
-#include "tests/learner/HeapCounter.h"
-#include "tests/learner/Learner.h"
 #include "tests/support/MakeTemporaryFolder.h"
 
 namespace fs = std::filesystem;
@@ -93,7 +91,6 @@ DWORD WINAPI Watch(void* stop)
 
 RunOutcome RunLearner(const RunPlan& plan)
 {
-    RunOutcome outcome;
     RunLog log;
     log.lastAction = GetTickCount64();
     g_log = &log;
@@ -101,52 +98,14 @@ RunOutcome RunLearner(const RunPlan& plan)
     const HANDLE stop = CreateEventA(nullptr, TRUE, FALSE, nullptr);
     const HANDLE watchdog = CreateThread(nullptr, 0, &Watch, stop, 0, nullptr);
     const auto start = std::chrono::steady_clock::now();
-    {
-        WatchedFolders folders(WORDLOOM_DATA_DIR);
-        std::vector<Action> script;
-        for (const std::string& line : plan.script)
-            if (std::optional<Action> action = ParseAction(line))
-                script.push_back(*action);
-
-        Learner learner(folders);
-        learner.onAction = [&log](long number, const Action& action) {
-            log.Add(FormatAction(action));
-            std::lock_guard<std::mutex> hold(log.lock);
-            log.actions = number + 1;
-            log.lastAction = GetTickCount64();
-        };
-        learner.onProgramStart = [&log](long run) {
-            log.Add("# the program starts (run " + std::to_string(run) + ")");
-        };
-        ExpectScreens(learner, plan);
-        if (plan.heapMark > 0) {
-            learner.marks = {plan.heapMark, plan.actions};
-            learner.onMark = [&](long done) {
-                if (outcome.heapMarkActions == 0) {
-                    outcome.heapMarkActions = done;
-                    outcome.heapAtMark = LiveHeapBytes();
-                } else {
-                    outcome.heapAtEnd = LiveHeapBytes();
-                }
-            };
-        }
-        try {
-            if (plan.script.empty())
-                learner.RunRandom(plan.seed, plan.actions);
-            else
-                learner.Replay(script);
-        } catch (const std::exception& error) {
-            outcome.kind = RunOutcome::Kind::Crashed;
-            outcome.message = std::string("exception: ") + error.what();
-        }
-        if (outcome.kind == RunOutcome::Kind::Passed && !learner.Failure().empty()) {
-            outcome.kind = RunOutcome::Kind::Failed;
-            outcome.message = learner.Failure();
-        }
-        outcome.actionsDone = learner.ActionsDone();
-        outcome.programRuns = learner.ProgramRuns();
-        outcome.tally = learner.Counts();
-    }
+    RunOutcome outcome = PlayHere(plan, [&log](const std::string& line, bool action) {
+        log.Add(line);
+        if (!action)
+            return;
+        std::lock_guard<std::mutex> hold(log.lock);
+        ++log.actions;
+        log.lastAction = GetTickCount64();
+    });
     outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     SetEvent(stop);
     WaitForSingleObject(watchdog, INFINITE);
