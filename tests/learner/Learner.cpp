@@ -5,6 +5,8 @@
 #include "app/QuizApp.h"
 #include "database/database.h"
 #include "database/random_clock.h"
+#include "platform/framework/Constants.h"
+#include "resources/resource.h"
 
 namespace {
 
@@ -149,6 +151,38 @@ void LearnerCore::Fail(const std::string& what)
 {
     if (m_failure.empty())
         m_failure = what;
+}
+
+void LearnerCore::CheckInput(const Action& action, const InputEffect& effect)
+{
+    const bool key = action.kind == ActionKind::Key;
+    const bool click = action.kind == ActionKind::Click && effect.controlFound;
+    const bool option = effect.controlId >= IDC_OPTION1 && effect.controlId <= IDC_OPTION5;
+    const bool direction = effect.controlId == IDC_WORD_TO_MEANING || effect.controlId == IDC_MEANING_TO_WORD;
+    const bool enterOffButtons = key && action.key == LearnerKey::Enter && !effect.focusOnPushButton;
+    std::string problem;
+    if (effect.templateId == static_cast<int>(IDD_QUIZ) && !effect.ended) {
+        if (click && (option || direction) && !effect.controlChecked)
+            problem = "the clicked radio button is not checked";
+        else if (click && option && !effect.controlFocused)
+            problem = "the clicked option does not hold the focus";
+        else if (key && action.key == LearnerKey::Escape)
+            problem = "Escape did not end the program";
+        else if (enterOffButtons)
+            problem = "Enter off the push buttons did not end the program";
+        else if (action.kind == ActionKind::CloseBox)
+            problem = "the close box did not end the program";
+        else if (action.kind == ActionKind::Menu && action.number == static_cast<int>(ID_FILE_EXIT))
+            problem = "Exit did not end the program";
+    } else if (effect.templateId == static_cast<int>(IDD_QUIZ) && enterOffButtons && effect.result &&
+               *effect.result != IDOK) {
+        problem = "Enter off the push buttons ended the program with " + std::to_string(*effect.result);
+    } else if (effect.templateId != static_cast<int>(IDD_QUIZ) && !effect.ended && !effect.hidden &&
+               ((key && action.key == LearnerKey::Escape) || action.kind == ActionKind::CloseBox)) {
+        problem = "Escape or the close box left the window open";
+    }
+    if (!problem.empty())
+        Fail("after action " + std::to_string(m_done) + " (" + FormatAction(action) + "): " + problem);
 }
 
 void LearnerCore::Edit(const Action& action)

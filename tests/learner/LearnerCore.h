@@ -13,6 +13,24 @@
 
 #include "tests/learner/Learner.h"
 
+// What an input left in the program's window it went to, as each window
+// system reads it once the input has been taken.
+struct InputEffect {
+    int templateId = 0;
+    // The control clicked, if any, and whether it is checked and focused now.
+    int controlId = 0;
+    bool controlFound = false;
+    bool controlChecked = false;
+    bool controlFocused = false;
+    // Whether a push button held the focus before the input.
+    bool focusOnPushButton = false;
+    // The window's run has ended, or the window is gone.
+    bool ended = false;
+    bool hidden = false;
+    // How its run ended, when the window system still knows.
+    std::optional<int> result;
+};
+
 class LearnerCore {
 public:
     LearnerCore(Learner& learner, WatchedFolders& folders);
@@ -41,6 +59,11 @@ protected:
     // Judges the screen after the event named; a failure ends the run.
     void Inspect(const Screen& screen, const Moment& moment, const std::string& after);
     void Fail(const std::string& what);
+    // Fails unless the input did what it must: a clicked radio button is
+    // checked and a clicked option holds the focus; Escape, Exit, the close
+    // box and Enter off the push buttons end the program (Enter as OK);
+    // Escape and the close box end an information window or the About box.
+    void CheckInput(const Action& action, const InputEffect& effect);
     // An edit of the current database file.
     void Edit(const Action& action);
     Tally& Tallies() { return m_inspector.Counts(); }

@@ -107,10 +107,8 @@ struct Learner::Driver::State : platform::Host {
     // Acts until the box is answered, the dialog ends or the actions run out.
     void Nest(Box& box);
     bool BoxDone(const Box& box) const;
-    // What the input must have done: a window that takes no input takes
-    // none; a clicked radio button is checked; Escape, Exit, the close box
-    // and Enter off the push buttons end the program; Escape and the close
-    // box end an information window or the About box.
+    // A window that takes no input takes none, and one that takes it does
+    // what the input must do.
     void CheckInput(const Action& action, const Input& input);
     // Judges the screen left by the last action, once the learner has control
     // again: as a real window system would let it look, after any dialog
@@ -284,46 +282,29 @@ Learner::Driver::State::Input Learner::Driver::State::Input::Before(Window* top,
 
 void Learner::Driver::State::CheckInput(const Action& action, const Input& input)
 {
-    const std::string what = FormatAction(action);
-    const std::string after = "after action " + std::to_string(driver.Done()) + " (" + what + "): ";
     if (!input.accepts) {
         if (input.taken)
-            driver.Fail(after + "a window that takes no input took it");
+            driver.Fail("after action " + std::to_string(driver.Done()) + " (" + FormatAction(action) +
+                        "): a window that takes no input took it");
         return;
     }
     if (!input.taken || !platform::IsWindow(input.top))
         return;
     Window& top = *input.top;
-    const int id = top.Id();
-    const bool ended = top.Run().ended;
-    const bool gone = ended || !top.IsVisibleFlag();
-    const bool key = action.kind == ActionKind::Key;
-    std::string problem;
-    if (id == static_cast<int>(IDD_QUIZ) && !ended) {
-        Window* control = input.controlId ? top.ChildById(input.controlId) : nullptr;
-        const bool option = input.controlId >= IDC_OPTION1 && input.controlId <= IDC_OPTION5;
-        const bool direction = input.controlId == IDC_WORD_TO_MEANING || input.controlId == IDC_MEANING_TO_WORD;
-        if (action.kind == ActionKind::Click && (option || direction) && control && control->Check() != BST_CHECKED)
-            problem = "the clicked radio button is not checked";
-        else if (action.kind == ActionKind::Click && option && control && platform::GetFocus() != control)
-            problem = "the clicked option does not hold the focus";
-        else if (key && action.key == LearnerKey::Escape)
-            problem = "Escape did not end the program";
-        else if (key && action.key == LearnerKey::Enter && !input.focusOnPushButton)
-            problem = "Enter off the push buttons did not end the program";
-        else if (action.kind == ActionKind::CloseBox)
-            problem = "the close box did not end the program";
-        else if (action.kind == ActionKind::Menu && action.number == static_cast<int>(ID_FILE_EXIT))
-            problem = "Exit did not end the program";
-    } else if (id == static_cast<int>(IDD_QUIZ) && key && action.key == LearnerKey::Enter &&
-               !input.focusOnPushButton && top.Run().result != IDOK) {
-        problem = "Enter off the push buttons ended the program with " + std::to_string(top.Run().result);
-    } else if (id != static_cast<int>(IDD_QUIZ) && !gone &&
-               ((key && action.key == LearnerKey::Escape) || action.kind == ActionKind::CloseBox)) {
-        problem = "Escape or the close box left the window open";
+    InputEffect effect;
+    effect.templateId = top.Id();
+    effect.controlId = input.controlId;
+    if (Window* control = input.controlId ? top.ChildById(input.controlId) : nullptr) {
+        effect.controlFound = true;
+        effect.controlChecked = control->Check() == BST_CHECKED;
+        effect.controlFocused = platform::GetFocus() == control;
     }
-    if (!problem.empty())
-        driver.Fail(after + problem);
+    effect.focusOnPushButton = input.focusOnPushButton;
+    effect.ended = top.Run().ended;
+    effect.hidden = !top.IsVisibleFlag();
+    if (effect.ended)
+        effect.result = top.Run().result;
+    driver.CheckInput(action, effect);
 }
 
 bool Learner::Driver::State::BoxDone(const Box& box) const

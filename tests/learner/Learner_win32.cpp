@@ -441,42 +441,27 @@ void Learner::Driver::State::Judge(const Screen& screen, const Moment& moment)
     pending.reset();
 }
 
-// What the input must have done, now that the queue has taken it: a clicked
-// radio button is checked and a clicked option holds the focus; Escape,
-// Exit and the close box end an information window, the About box or the
-// program (and Enter off the push buttons ends the program).
+// What the input did, read once the queue has taken it.
 void Learner::Driver::State::CheckInput(const Pending& input)
 {
     if (!input.top)
         return;
-    const Action& action = input.action;
-    const bool key = action.kind == ActionKind::Key;
     const platform::win32::WindowRecord* record = platform::win32::HandleMap::Find(input.top);
-    const bool gone = !IsWindow(input.top) || !Shown(input.top) || (record && record->ended);
-    std::string problem;
-    if (input.templateId == static_cast<int>(IDD_QUIZ) && !gone) {
-        const HWND control = input.controlId ? GetDlgItem(input.top, input.controlId) : nullptr;
-        const bool option = input.controlId >= IDC_OPTION1 && input.controlId <= IDC_OPTION5;
-        const bool direction = input.controlId == IDC_WORD_TO_MEANING || input.controlId == IDC_MEANING_TO_WORD;
-        if (action.kind == ActionKind::Click && (option || direction) && control &&
-            SendMessageA(control, BM_GETCHECK, 0, 0) != BST_CHECKED)
-            problem = "the clicked radio button is not checked";
-        else if (action.kind == ActionKind::Click && option && control && GetFocus() != control)
-            problem = "the clicked option does not hold the focus";
-        else if (key && action.key == LearnerKey::Escape)
-            problem = "Escape did not end the program";
-        else if (key && action.key == LearnerKey::Enter && !input.focusOnPushButton)
-            problem = "Enter off the push buttons did not end the program";
-        else if (action.kind == ActionKind::CloseBox)
-            problem = "the close box did not end the program";
-        else if (action.kind == ActionKind::Menu && action.number == static_cast<int>(ID_FILE_EXIT))
-            problem = "Exit did not end the program";
-    } else if (input.templateId != static_cast<int>(IDD_QUIZ) && !gone &&
-               ((key && action.key == LearnerKey::Escape) || action.kind == ActionKind::CloseBox)) {
-        problem = "Escape or the close box left the window open";
+    InputEffect effect;
+    effect.templateId = input.templateId;
+    effect.controlId = input.controlId;
+    const bool exists = IsWindow(input.top);
+    if (const HWND control = exists && input.controlId ? GetDlgItem(input.top, input.controlId) : nullptr) {
+        effect.controlFound = true;
+        effect.controlChecked = SendMessageA(control, BM_GETCHECK, 0, 0) == BST_CHECKED;
+        effect.controlFocused = GetFocus() == control;
     }
-    if (!problem.empty())
-        driver.Fail("after action " + std::to_string(driver.Done()) + " (" + input.what + "): " + problem);
+    effect.focusOnPushButton = input.focusOnPushButton;
+    effect.ended = !exists || (record && record->ended);
+    effect.hidden = exists && !Shown(input.top);
+    if (record && record->ended)
+        effect.result = record->result;
+    driver.CheckInput(input.action, effect);
 }
 
 void Learner::Driver::State::Perform(const Action& action)
