@@ -93,8 +93,15 @@ std::string Describe(const WindowView& window)
 std::string Describe(const Screen& screen)
 {
     std::string text;
-    for (const WindowView& window : screen.windows)
-        text += Describe(window) + "\n";
+    for (const WindowView& window : screen.windows) {
+        text += Describe(window);
+        // Which window brings this one along, keeps it above itself and
+        // takes the activation back when it goes.
+        for (const WindowView& other : screen.windows)
+            if (window.owner && other.identity == window.owner)
+                text += " | owner " + other.name;
+        text += "\n";
+    }
     // Where in a minimized window the focus is, nobody can see; the window
     // systems do not agree on it either.
     const std::string window = screen.focus.substr(0, screen.focus.find(':'));

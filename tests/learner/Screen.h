@@ -67,6 +67,6 @@ extern const unsigned kMenuCommands[7];
 
 // Everything the learner can see of one window, as one line.
 std::string Describe(const WindowView& window);
-// The whole screen, a line a window and one for the focus (only the window
-// when it is minimized).
+// The whole screen, a line a window (with its owner's name) and one for
+// the focus (only the window when it is minimized).
 std::string Describe(const Screen& screen);

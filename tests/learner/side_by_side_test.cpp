@@ -1,6 +1,6 @@
 // The same actions on our window model and on real windows under Win32,
 // compared screen by screen: every control's text, visibility, enabled
-// state and check, the captions, the menu states and the focus. The model's
+// state and check, the captions, the menu states, the owners and the focus. The model's
 // runs are written down first by learner_model_screens (a seeded random run
 // and the comparable kept paths); this plays their actions here. A
 // difference is a fault of one of the two: the failure shows both screens
