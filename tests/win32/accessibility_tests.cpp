@@ -81,17 +81,16 @@ TEST_F(AccessibilityTest, ControlsShowTheirNamesAndRoles)
         ASSERT_TRUE(read.found) << std::hex << read.result;
         // Wine gives every control the generic client role; Windows gives
         // each class its own, which is checked where the system tells it.
-        if (read.role != ROLE_SYSTEM_CLIENT)
+        if (read.role != ROLE_SYSTEM_CLIENT) {
             EXPECT_EQ(read.role, c.role);
-        if (c.name)
-            EXPECT_EQ(read.name, c.name);
-        else
-            EXPECT_EQ(read.name, Text(c.id).str()) << "the text shown";
+        }
+        EXPECT_EQ(read.name, c.name ? std::string(c.name) : Text(c.id).str()) << "the name given, else the text shown";
     }
     const Read window = ReadAccessible(dlg.m_hWnd);
     ASSERT_TRUE(window.found);
-    if (window.role != ROLE_SYSTEM_CLIENT)
+    if (window.role != ROLE_SYSTEM_CLIENT) {
         EXPECT_EQ(window.role, ROLE_SYSTEM_DIALOG);
+    }
     EXPECT_EQ(window.name, Caption().str());
     CoUninitialize();
 }
