@@ -95,7 +95,11 @@ DWORD CWnd::GetExStyle() const
 
 BOOL CWnd::ShowWindow(int showCommand)
 {
-    return m_hWnd ? ::ShowWindow(m_hWnd, showCommand) : FALSE;
+    if (!m_hWnd)
+        return FALSE;
+    if (showCommand == SW_HIDE)
+        platform::win32::HandOnActivation(m_hWnd);
+    return ::ShowWindow(m_hWnd, showCommand);
 }
 
 BOOL CWnd::IsWindowVisible() const
@@ -188,7 +192,10 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
 
 BOOL CWnd::DestroyWindow()
 {
-    return m_hWnd ? ::DestroyWindow(m_hWnd) : FALSE;
+    if (!m_hWnd)
+        return FALSE;
+    platform::win32::HandOnActivation(m_hWnd);
+    return ::DestroyWindow(m_hWnd);
 }
 
 LRESULT CWnd::Default()

@@ -160,6 +160,23 @@ OwnerDisabler::OwnerDisabler(HWND owner)
     }
 }
 
+void HandOnActivation(HWND leaving)
+{
+    if (!leaving || GetActiveWindow() != leaving)
+        return;
+    auto takesInput = [leaving](HWND window) {
+        return window && window != leaving && IsWindowVisible(window) && IsWindowEnabled(window) &&
+               GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId() &&
+               !(GetWindowLongPtrA(window, GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
+    };
+    HWND next = GetWindow(leaving, GW_OWNER);
+    if (!takesInput(next))
+        for (next = GetTopWindow(nullptr); next && !takesInput(next); next = GetWindow(next, GW_HWNDNEXT)) {
+        }
+    if (next)
+        SetActiveWindow(next);
+}
+
 OwnerDisabler::~OwnerDisabler()
 {
     Release();

@@ -1,6 +1,7 @@
 #pragma once
 
-// The message loop of a modal dialog run, and the owner such a run disables.
+// The message loop of a modal dialog run, the owner such a run disables,
+// and the window that becomes active when the active one goes.
 
 #include "platform/framework/Types.h"
 
@@ -20,6 +21,13 @@ void DeliverMessage(MSG& message);
 // so modeless dialogs keep their keyboard handling while a modal one runs.
 // A WM_QUIT ends the loop and is posted again for the loop outside.
 void RunModalLoop(HWND dialog);
+
+// Hands the activation on before the active `leaving` hides or goes, to
+// the window Windows gives it to: the owner when that takes input, else the
+// topmost other shown and enabled window of this thread. Choosing it here
+// keeps the choice the same on every system that runs the program; Wine at
+// times passes over the windows above a disabled owner.
+void HandOnActivation(HWND leaving);
 
 // Disables a window for the life of this object, if it was enabled.
 class OwnerDisabler {

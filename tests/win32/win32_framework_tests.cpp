@@ -235,5 +235,42 @@ TEST(Win32DialogRuns, EndDialogOnAModelessDialogOnlyHidesIt)
     EXPECT_EQ(info.m_hWnd, nullptr) << "the object lets go of its window when it is destroyed";
 }
 
+// The active window goes, by DestroyWindow or by hiding, past its disabled
+// owner: the activation goes to the topmost of the others, never to one
+// below the owner. With the owner enabled, the owner takes it.
+TEST(Win32DialogRuns, WhenTheActiveWindowGoesTheNextOneUpTakesTheActivation)
+{
+    struct Case {
+        const char* name;
+        bool ownerEnabled;
+        bool destroy;
+    };
+    const Case cases[] = {
+        {"destroyed, owner disabled", false, true},
+        {"hidden, owner disabled", false, false},
+        {"destroyed, owner enabled", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDialog owner(IDD_INFO);
+        ASSERT_TRUE(owner.Create(IDD_INFO));
+        CDialog below(IDD_INFO), box(IDD_INFO), next(IDD_INFO), leaving(IDD_INFO);
+        for (CDialog* window : {&below, &box, &next, &leaving})
+            ASSERT_TRUE(window->Create(IDD_INFO, &owner));
+        // Down the screen: leaving, next, box, owner, below.
+        for (CDialog* window : {&below, &owner, &box, &next, &leaving})
+            SetActiveWindow(window->m_hWnd);
+        ASSERT_EQ(GetActiveWindow(), leaving.m_hWnd);
+        owner.EnableWindow(c.ownerEnabled);
+        if (c.destroy)
+            leaving.DestroyWindow();
+        else
+            leaving.ShowWindow(SW_HIDE);
+        EXPECT_EQ(GetActiveWindow(), c.ownerEnabled ? owner.m_hWnd : next.m_hWnd);
+        for (CDialog* window : {&leaving, &below, &box, &next, &owner})
+            window->DestroyWindow();
+    }
+}
+
 }  // namespace
 }  // namespace quiz_test
