@@ -32,18 +32,23 @@ struct RunPlan {
     std::vector<std::string> expectedScreens;
 };
 
-struct RunOutcome {
-    enum class Kind { Passed, Failed, Crashed, Hung } kind = Kind::Passed;
-    std::string message;
-    // Every action the child began, one a line, the last one included.
-    std::vector<std::string> log;
+// What a run counted and measured: plain values, so that a child process
+// can hand them back as bytes.
+struct RunFigures {
     long actionsDone = 0;
     long programRuns = 0;
-    double seconds = 0;
     long heapMarkActions = 0;
     std::size_t heapAtMark = 0;
     std::size_t heapAtEnd = 0;
     Tally tally;
+};
+
+struct RunOutcome : RunFigures {
+    enum class Kind { Passed, Failed, Crashed, Hung } kind = Kind::Passed;
+    std::string message;
+    // Every action the child began, one a line, the last one included.
+    std::vector<std::string> log;
+    double seconds = 0;
 };
 
 // Each action must end within this many seconds; only a hang takes so long.

@@ -25,12 +25,7 @@ struct Report {
     bool crashed = false;
     bool failed = false;
     char failure[16384] = {};
-    long actionsDone = 0;
-    long programRuns = 0;
-    long heapMarkActions = 0;
-    std::size_t heapAtMark = 0;
-    std::size_t heapAtEnd = 0;
-    Tally tally;
+    RunFigures figures;
 };
 
 // Copies what the run found into the report, the failure cut to fit.
@@ -39,12 +34,7 @@ void FillReport(const RunOutcome& run, Report& report)
     report.crashed = run.kind == RunOutcome::Kind::Crashed;
     report.failed = run.kind != RunOutcome::Kind::Passed;
     std::strncpy(report.failure, run.message.c_str(), sizeof report.failure - 1);
-    report.actionsDone = run.actionsDone;
-    report.programRuns = run.programRuns;
-    report.heapMarkActions = run.heapMarkActions;
-    report.heapAtMark = run.heapAtMark;
-    report.heapAtEnd = run.heapAtEnd;
-    report.tally = run.tally;
+    report.figures = run;
 }
 
 void WriteLine(int fd, const std::string& line)
@@ -104,7 +94,7 @@ RunOutcome RunLearner(const RunPlan& plan)
         if (!report.failed && LeaksFound()) {
             report.failed = true;
             std::snprintf(report.failure, sizeof report.failure, "after action %ld (the end): memory leaked",
-                          report.actionsDone);
+                          report.figures.actionsDone);
         }
         ::close(logFd);
         const bool sent = ::write(fds[1], &report, sizeof report) == static_cast<ssize_t>(sizeof report);
@@ -121,30 +111,27 @@ RunOutcome RunLearner(const RunPlan& plan)
     std::error_code ignored;
     fs::remove_all(runFolder, ignored);
 
+    // The action the child was in when it ended: the last one it began.
+    const std::string inAction =
+        " in action " + std::to_string(std::count_if(outcome.log.begin(), outcome.log.end(), IsActionLine)) +
+        (outcome.log.empty() ? "" : " (" + outcome.log.back() + ")");
     if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM) {
         outcome.kind = RunOutcome::Kind::Hung;
-        outcome.message = "hung in action " + std::to_string(std::count_if(outcome.log.begin(), outcome.log.end(), IsActionLine)) +
-                          (outcome.log.empty() ? "" : " (" + outcome.log.back() + ")");
+        outcome.message = "hung" + inAction;
     } else if (WIFSIGNALED(status) || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || received != sizeof report) {
         outcome.kind = RunOutcome::Kind::Crashed;
         outcome.message = (WIFSIGNALED(status) ? "killed by signal " + std::to_string(WTERMSIG(status))
                                                : "exited with status " + std::to_string(WEXITSTATUS(status))) +
-                          " in action " + std::to_string(std::count_if(outcome.log.begin(), outcome.log.end(), IsActionLine)) +
-                          (outcome.log.empty() ? "" : " (" + outcome.log.back() + ")");
+                          inAction;
     } else {
         outcome.kind = report.crashed  ? RunOutcome::Kind::Crashed
                        : report.failed ? RunOutcome::Kind::Failed
                                        : RunOutcome::Kind::Passed;
         outcome.message = report.failure;
-        outcome.actionsDone = report.actionsDone;
-        outcome.programRuns = report.programRuns;
-        outcome.heapMarkActions = report.heapMarkActions;
-        outcome.heapAtMark = report.heapAtMark;
-        outcome.heapAtEnd = report.heapAtEnd;
-        outcome.tally = report.tally;
+        static_cast<RunFigures&>(outcome) = report.figures;
         // Only the actions up to the failing one matter.
         if (report.failed)
-            outcome.log.resize(LinesOfActions(outcome.log, report.actionsDone));
+            outcome.log.resize(LinesOfActions(outcome.log, outcome.actionsDone));
     }
     return outcome;
 }
