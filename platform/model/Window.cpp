@@ -6,6 +6,7 @@
 #include "platform/framework/CWinApp.h"
 #include "platform/framework/CWnd.h"
 #include "platform/framework/Constants.h"
+#include "platform/model/DialogManager.h"
 #include "platform/model/Dispatch.h"
 #include "platform/model/Host.h"
 #include "platform/model/ModalRun.h"
@@ -235,14 +236,9 @@ void Window::SetMinimized(bool minimized)
         }
     }
     // Restored, a dialog starts again from its first tab stop, as under Wine.
-    if (!minimized) {
-        for (const auto& child : m_children)
-            if ((child->Style() & WS_TABSTOP) && !child->IsStaticLike() && child->IsVisibleFlag() &&
-                child->IsEnabled()) {
-                m_focusedChild = child.get();
-                break;
-            }
-    }
+    if (!minimized)
+        if (Window* first = FirstTabStop(*this))
+            m_focusedChild = first;
     if (m_systemMenu) {
         m_systemMenu->EnableItem(SC_RESTORE, MF_BYCOMMAND | (minimized ? MF_ENABLED : MF_GRAYED));
         m_systemMenu->EnableItem(SC_MINIMIZE, MF_BYCOMMAND | (minimized ? MF_GRAYED : MF_ENABLED));
