@@ -9,11 +9,9 @@
 #include "platform/framework/Constants.h"
 #include "platform/model/DialogManager.h"
 #include "platform/model/Host.h"
-#include "platform/model/Menu.h"
-#include "quiz/QuizDlg.h"
 #include "resources/resource.h"
 #include "tests/learner/LearnerCore.h"
-#include "tests/learner/WindowNames.h"
+#include "tests/learner/Screen_model.h"
 
 using platform::Window;
 
@@ -38,42 +36,6 @@ platform::Key ModelKey(LearnerKey key)
         if (entry.key == key)
             return entry.model;
     return platform::Key::Tab;
-}
-
-std::vector<MenuItemView> MenuView(const platform::Menu* menu, const unsigned* commands, std::size_t count)
-{
-    std::vector<MenuItemView> items;
-    if (!menu)
-        return items;
-    for (std::size_t i = 0; i < count; ++i)
-        items.push_back({commands[i], menu->StateOf(commands[i], MF_BYCOMMAND), {}});
-    return items;
-}
-
-WindowView ViewOf(const NamedWindow& named)
-{
-    const Window& window = *named.window;
-    WindowView view;
-    view.name = named.name;
-    view.identity = reinterpret_cast<std::uintptr_t>(named.window);
-    view.owner = reinterpret_cast<std::uintptr_t>(window.Owner());
-    view.templateId = window.Id();
-    view.caption = window.Text();
-    view.visible = window.IsVisibleFlag();
-    view.enabled = window.IsEnabled();
-    view.minimized = window.IsMinimized();
-    for (const auto& control : window.Children())
-        view.controls.push_back(
-            {control->Id(), control->Text(), control->IsVisibleFlag(), control->IsEnabled(),
-             static_cast<int>(control->Check())});
-    view.menuBar = MenuView(window.MenuBar(), kMenuCommands, std::size(kMenuCommands));
-    if (const platform::Menu* system = window.SystemMenu())
-        for (const platform::MenuItem& item : system->Items())
-            if (!item.separator)
-                view.systemMenu.push_back({item.command, item.state, item.text});
-    if (auto* dialog = dynamic_cast<CQuizDlg*>(named.window->Wrapper()))
-        view.correctSlot = dialog->GetCorrectSlot();
-    return view;
 }
 
 }  // namespace

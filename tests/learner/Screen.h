@@ -2,10 +2,9 @@
 
 // What the learner can see of the program at one moment: its top-level
 // windows with their controls, the menu bar and the focus. Each window
-// system has its own way to take it (the learner's driver for that system
-// does); the judge reads only this, so it judges both alike, and a run on
-// one system can be compared with the same run on the other, screen by
-// screen.
+// system has its own way to take it (Screen_model.cpp, Screen_win32.cpp);
+// the judge reads only this, so it judges both alike, and a run on one
+// system can be compared with the same run on the other, screen by screen.
 
 #include <cstdint>
 #include <string>
