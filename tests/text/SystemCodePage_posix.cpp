@@ -1,0 +1,6 @@
+#include "tests/text/SystemCodePage.h"
+
+unsigned SystemCodePage()
+{
+    return 1252;
+}

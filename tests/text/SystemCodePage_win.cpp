@@ -1,0 +1,8 @@
+#include "tests/text/SystemCodePage.h"
+
+#include <windows.h>
+
+unsigned SystemCodePage()
+{
+    return GetACP();
+}
