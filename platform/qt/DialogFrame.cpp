@@ -3,10 +3,13 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "platform/qt/ClientArea.h"
 #include "platform/qt/QtHost.h"
+#include "platform/qt/ScreenFit.h"
 
 namespace platform {
 
@@ -17,6 +20,10 @@ DialogFrame::DialogFrame(QtHost& host, DialogFrame* owner, Qt::WindowFlags flags
       m_scroll(new QScrollArea(this)),
       m_client(new ClientArea(host, m_scroll))
 {
+    // The window manager activates a window it maps; Qt's own request on
+    // top, which no input event backs, only flags the window as wanting
+    // attention on Wayland compositors.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
     m_scroll->setFrameShape(QFrame::NoFrame);
@@ -32,6 +39,7 @@ void DialogFrame::SetClientSize(const QSize& size)
 {
     m_client->setMinimumSize(size);
     m_client->resize(size);
+    ShowScrollBarsWhereShort();
 }
 
 QSize DialogFrame::WholeSize() const
@@ -55,6 +63,18 @@ QMenuBar& DialogFrame::AddMenuBar()
         m_layout->setMenuBar(m_menuBar);
     }
     return *m_menuBar;
+}
+
+int DialogFrame::ScrollBarExtent() const
+{
+    return m_scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroll->verticalScrollBar());
+}
+
+void DialogFrame::ShowScrollBarsWhereShort()
+{
+    const ScrollBars bars = ScrollBarsFor(WholeSize(), size(), ScrollBarExtent());
+    m_scroll->setHorizontalScrollBarPolicy(bars.horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    m_scroll->setVerticalScrollBarPolicy(bars.vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }
 
 int DialogFrame::MenuBarHeight(int width) const
@@ -90,6 +110,7 @@ void DialogFrame::moveEvent(QMoveEvent* event)
 void DialogFrame::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    ShowScrollBarsWhereShort();
     m_host.FrameGeometryChanged(*this);
 }
 

@@ -73,6 +73,13 @@ QtHost::QtHost()
 {
     QApplication::setQuitOnLastWindowClosed(false);
     PeerAccessible::Install(*this);
+    for (QScreen* screen : QGuiApplication::screens())
+        FollowScreen(*screen);
+    connect(qApp, &QGuiApplication::screenAdded, this, [this](QScreen* screen) {
+        FollowScreen(*screen);
+        RefitAllLater();
+    });
+    connect(qApp, &QGuiApplication::screenRemoved, this, &QtHost::RefitAllLater);
 }
 
 QtHost::~QtHost()
