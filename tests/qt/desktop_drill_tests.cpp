@@ -14,6 +14,8 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
@@ -236,6 +238,23 @@ TEST_F(DrillTest, AtEveryScaleTheAnswerBoxKeepsItsBorderAndTheWindowsStayOnTheSc
                 << window->Text() << " at " << shown->frameGeometry().x() << "," << shown->frameGeometry().y() << " "
                 << shown->frameGeometry().width() << "x" << shown->frameGeometry().height() << " in "
                 << area.width() << "x" << area.height();
+
+            // A scroll bar shows only in a direction that is short: where
+            // the window already takes the whole work area, and the client
+            // area is still larger than what shows of it.
+            const auto* scroll = shown->findChild<QScrollArea*>();
+            ASSERT_TRUE(scroll);
+            const QSize whole = scroll->widget()->minimumSize();
+            const QSize seen = scroll->viewport()->size();
+            const QRect outer = shown->frameGeometry();
+            EXPECT_EQ(scroll->horizontalScrollBar()->isVisible(),
+                      outer.width() == area.width() && whole.width() > seen.width())
+                << window->Text() << ": " << whole.width() << " wide in " << seen.width() << ", window "
+                << outer.width() << " in " << area.width();
+            EXPECT_EQ(scroll->verticalScrollBar()->isVisible(),
+                      outer.height() == area.height() && whole.height() > seen.height())
+                << window->Text() << ": " << whole.height() << " tall in " << seen.height() << ", window "
+                << outer.height() << " in " << area.height();
         }
 
         // The read-only answer box shows the dialog's background, so only its
