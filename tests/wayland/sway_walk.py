@@ -108,7 +108,7 @@ class Sway:
         wait_for("sway's output", lambda: self.outputs())
         self.urgent = []
         self.watcher = runner.start(["swaymsg", "-t", "subscribe", "-m", '["window"]'], self.env,
-                                    stdout=subprocess.PIPE, text=True)
+                                    stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         threading.Thread(target=self.watch_urgency, daemon=True).start()
 
     def watch_urgency(self):
@@ -152,6 +152,13 @@ class Sway:
         shutil.copy(shot, path)
         log(f"screenshot {path}")
 
+    def pixels(self, window):
+        """The pixels of the window's client area, as grim takes them."""
+        r = window["rect"]
+        geometry = f"{r['x']},{r['y']} {r['width']}x{r['height']}"
+        return subprocess.run(self.runner.command(["grim", "-t", "ppm", "-g", geometry, "-"], self.env),
+                              check=True, capture_output=True).stdout
+
     def exit(self):
         try:
             self.runner.run(["swaymsg", "exit"], self.env)
@@ -178,7 +185,7 @@ class Input:
         # ones below only type: a keyboard that came and went would make the
         # program set its keyboard up afresh, and keys sent meanwhile are lost.
         self.holder = runner.start(["sh", "-c", "echo $$; exec wtype -s 86400000 -k F24"], sway.env,
-                                   stdout=subprocess.PIPE, text=True)
+                                   stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         self.holder_pid = int(self.holder.stdout.readline())
         wait_for("the virtual keyboard", lambda: any(
             d.get("type") == "keyboard" for d in sway.msg("-t", "get_inputs")))
@@ -199,6 +206,22 @@ class Input:
         self.pointer.wait(timeout=WAIT_LIMIT)
         subprocess.run(self.sway.runner.command(["kill", str(self.holder_pid)]), check=False)
         self.holder.wait(timeout=WAIT_LIMIT)
+
+
+def copy_for_user(path, runtime_dir):
+    """A copy of the file or folder in the walk's own folder, which the user running sway reads."""
+    copy = os.path.join(runtime_dir, "copies", os.path.basename(path))
+    if os.path.isdir(path):
+        shutil.copytree(path, copy)
+    else:
+        os.makedirs(os.path.dirname(copy), exist_ok=True)
+        shutil.copy2(path, copy)
+    if os.getuid() == 0:
+        user = pwd.getpwnam(USER)
+        for folder, _, files in os.walk(os.path.dirname(copy)):
+            for name in [folder] + [os.path.join(folder, f) for f in files]:
+                os.chown(name, user.pw_uid, user.pw_gid)
+    return copy
 
 
 def outer(window):
@@ -269,18 +292,34 @@ def walk(program, data_dir, pointer_program, out_dir):
     inputs = None
     app = None
     try:
+        # The user that runs sway may not read the build folder: the walk
+        # works on copies of its own.
+        program = copy_for_user(program, runtime_dir)
+        pointer_program = copy_for_user(pointer_program, runtime_dir)
+        data_dir = copy_for_user(data_dir, runtime_dir)
         inputs = Input(sway, pointer_program)
         app_log = open(os.path.join(out_dir, "program.log"), "w")
         app_env = dict(sway.env, QT_QPA_PLATFORM="wayland")
         if "WAYLAND_DEBUG" in os.environ:  # the protocol's messages, in program.log
             app_env["WAYLAND_DEBUG"] = os.environ["WAYLAND_DEBUG"]
-        app = runner.start(["sh", "-c", f'cd "{data_dir}" && exec "{program}"'], app_env, stdout=app_log, stderr=subprocess.STDOUT)
+
+        def start_program():
+            return runner.start(["sh", "-c", f'cd "{data_dir}" && exec "{program}"'], app_env, stdout=app_log,
+                                stderr=subprocess.STDOUT)
 
         def open_dialog():
             inputs.keys("-M", "alt", "-k", "f", "-m", "alt")
             inputs.keys("o")
             wait_for("the Open dialog", lambda: (w := sway.window(OPEN_TITLE)) and w["focused"])
 
+        def escape_ends_program():
+            wait_for("the main window's focus", lambda: sway.window(MAIN_TITLE)["focused"])
+            inputs.keys("-k", "Escape")
+            status = app.wait(timeout=WAIT_LIMIT)
+            if status != 0:
+                raise WalkFailed(f"the program ended with status {status}")
+
+        app = start_program()
         log("start")
         wait_for("the main window", lambda: (w := sway.window(MAIN_TITLE)) and w["focused"])
         main = settled(sway, MAIN_TITLE)
@@ -296,11 +335,13 @@ def walk(program, data_dir, pointer_program, out_dir):
         log("key 3, Alt+G, Alt+N")
         click_free_part_of(inputs, sway, MAIN_TITLE, SAT100_TITLE)
         wait_for("the main window's focus", lambda: sway.window(MAIN_TITLE)["focused"])
-        inputs.keys("3")
-        inputs.keys("-M", "alt", "-k", "g", "-m", "alt")
-        sway.screenshot("03-verdict")
-        inputs.keys("-M", "alt", "-k", "n", "-m", "alt")
-
+        for keys, what in ((["3"], "the third option checked"), (["-M", "alt", "-k", "g", "-m", "alt"], "the verdict"),
+                           (["-M", "alt", "-k", "n", "-m", "alt"], "the next question")):
+            before = sway.pixels(main)
+            inputs.keys(*keys)
+            wait_for(what, lambda: sway.pixels(main) != before)
+            if what == "the verdict":
+                sway.screenshot("03-verdict")
         log("the information window after a click on the main window")
         click_free_part_of(inputs, sway, MAIN_TITLE, SAT100_TITLE)
         wait_for("the main window's focus", lambda: sway.window(MAIN_TITLE)["focused"])
@@ -369,12 +410,21 @@ def walk(program, data_dir, pointer_program, out_dir):
             raise WalkFailed(f"windows flagged urgent: {sway.urgent}")
 
         log("Escape")
-        wait_for("the main window's focus", lambda: sway.window(MAIN_TITLE)["focused"])
-        inputs.keys("-k", "Escape")
-        status = app.wait(timeout=WAIT_LIMIT)
+        escape_ends_program()
+
+        log("started at output scale 2")
+        sway.msg("output", OUTPUT, "scale", "2")
+        wait_for("the output at scale 2", lambda: sway.outputs()[0]["scale"] == 2)
+        app = start_program()
+        wait_for("the main window", lambda: (w := sway.window(MAIN_TITLE)) and w["focused"])
+        settled(sway, MAIN_TITLE)
+        if not fits_output(sway, MAIN_TITLE):
+            raise WalkFailed(f"the main window is larger than the output: {outer(sway.window(MAIN_TITLE))}")
+        sway.screenshot("10-started-at-scale-2")
+        if sway.urgent:
+            raise WalkFailed(f"windows flagged urgent: {sway.urgent}")
+        escape_ends_program()
         app = None
-        if status != 0:
-            raise WalkFailed(f"the program ended with status {status}")
         log("passed" + (" (sway buried the information window)" if info_buried else ""))
     except WalkFailed:
         for window in sway.windows():
