@@ -20,10 +20,6 @@ DialogFrame::DialogFrame(QtHost& host, DialogFrame* owner, Qt::WindowFlags flags
       m_scroll(new QScrollArea(this)),
       m_client(new ClientArea(host, m_scroll))
 {
-    // The window manager activates a window it maps; Qt's own request on
-    // top, which no input event backs, only flags the window as wanting
-    // attention on Wayland compositors.
-    setAttribute(Qt::WA_ShowWithoutActivating);
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
     m_scroll->setFrameShape(QFrame::NoFrame);

@@ -59,7 +59,6 @@ void QtHost::RunUntilFinished(QDialog& dialog)
     QEventLoop loop;
     QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
     dialog.setWindowModality(Qt::NonModal);
-    dialog.setAttribute(Qt::WA_ShowWithoutActivating);  // As our own windows: see DialogFrame.
     m_modalWindows.push_back(&dialog);
     dialog.show();
     if (dialog.isVisible())
