@@ -307,6 +307,11 @@ def walk(program, data_dir, pointer_program, out_dir):
             return runner.start(["sh", "-c", f'cd "{data_dir}" && exec "{program}"'], app_env, stdout=app_log,
                                 stderr=subprocess.STDOUT)
 
+        def no_urgent_flags():
+            """No window was flagged urgent since the last step that needed an activation."""
+            if sway.urgent:
+                raise WalkFailed(f"windows flagged urgent: {sway.urgent}")
+
         def open_dialog():
             inputs.keys("-M", "alt", "-k", "f", "-m", "alt")
             inputs.keys("o")
@@ -361,6 +366,7 @@ def walk(program, data_dir, pointer_program, out_dir):
         inputs.keys("-k", "Return")  # OK hides it.
         wait_for("the information window to go", lambda: sway.window(SAT100_TITLE) is None)
 
+        no_urgent_flags()
         log("About, then a click on the main window")
         inputs.keys("-M", "alt", "-k", "h", "-m", "alt")
         inputs.keys("a")
@@ -369,17 +375,22 @@ def walk(program, data_dir, pointer_program, out_dir):
         wait_for("the About box back on top with the keyboard",
                  lambda: on_top_of(sway, ABOUT_TITLE, MAIN_TITLE) and sway.window(ABOUT_TITLE)["focused"])
         sway.screenshot("05-about-after-click")
+        sway.urgent.clear()  # The box's return asked for the activation.
         inputs.keys("-k", "Return")
         wait_for("the About box to go", lambda: sway.window(ABOUT_TITLE) is None)
         wait_for("the main window's focus", lambda: sway.window(MAIN_TITLE)["focused"])
 
-        log("Close, Open, then Cancel")
+        log("Close, Open, a click on the main window, then Cancel")
         inputs.keys("-M", "alt", "-k", "f", "-m", "alt")
         inputs.keys("c")  # Open is offered once no database is open.
         wait_for("the database to close", lambda: sway.window(MAIN_TITLE)["name"] == MAIN_TITLE)
-        sway.urgent.clear()  # Only the box's return above asked for the activation.
         open_dialog()
+        no_urgent_flags()
+        click_free_part_of(inputs, sway, MAIN_TITLE, OPEN_TITLE)
+        wait_for("the Open dialog back on top with the keyboard",
+                 lambda: on_top_of(sway, OPEN_TITLE, MAIN_TITLE) and sway.window(OPEN_TITLE)["focused"])
         sway.screenshot("06-open")
+        sway.urgent.clear()  # The dialog's return asked for the activation.
         inputs.keys("-k", "Escape")
         wait_for("the Open dialog to go", lambda: sway.window(OPEN_TITLE) is None)
         wait_for("the main window's focus", lambda: sway.window(MAIN_TITLE)["focused"])
@@ -406,8 +417,7 @@ def walk(program, data_dir, pointer_program, out_dir):
                  and sway.window(MAIN_TITLE)["rect"]["height"] == main["rect"]["height"])
         sway.screenshot("09-scale-1")
 
-        if sway.urgent:
-            raise WalkFailed(f"windows flagged urgent: {sway.urgent}")
+        no_urgent_flags()
 
         log("Escape")
         escape_ends_program()
@@ -421,8 +431,7 @@ def walk(program, data_dir, pointer_program, out_dir):
         if not fits_output(sway, MAIN_TITLE):
             raise WalkFailed(f"the main window is larger than the output: {outer(sway.window(MAIN_TITLE))}")
         sway.screenshot("10-started-at-scale-2")
-        if sway.urgent:
-            raise WalkFailed(f"windows flagged urgent: {sway.urgent}")
+        no_urgent_flags()
         escape_ends_program()
         app = None
         log("passed" + (" (sway buried the information window)" if info_buried else ""))
