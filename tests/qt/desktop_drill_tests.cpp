@@ -216,6 +216,33 @@ TEST_F(DrillTest, CaptionsShowNoByteOrderMarkAndAnEmptyTitleStaysEmpty)
     }
 }
 
+// A window fitted to a smaller screen (at a larger scale) is refitted when
+// the screen changes: back at its whole size, without scroll bars.
+TEST_F(DrillTest, AChangeOfTheScreenRefitsTheWindows)
+{
+    const int status = RunProgram([&] {
+        platform::DialogFrame* frame = FrameOf(*MainDialog()->m_hWnd);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+        QCoreApplication::processEvents();  // The fit once the window manager has told its decorations.
+        const QSize whole = frame->size();
+        ASSERT_EQ(whole, frame->WholeSize()) << "the offscreen screen has room for the whole window";
+        const auto* scroll = frame->findChild<QScrollArea*>();
+
+        frame->setFixedSize(whole.width() / 2, whole.height());  // As fitted to a screen half as wide.
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(scroll->horizontalScrollBar()->isVisible());
+
+        QScreen* screen = frame->screen();
+        emit screen->geometryChanged(screen->geometry());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return frame->size() == whole; }, 60000)) << "refitted";
+        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+
+        QTest::keyClick(frame, Qt::Key_Escape);
+    });
+    EXPECT_EQ(status, 0);
+}
+
 // ctest also runs this at QT_SCALE_FACTOR 1.5 and 2, where the offscreen
 // screen is smaller than the main window.
 TEST_F(DrillTest, AtEveryScaleTheAnswerBoxKeepsItsBorderAndTheWindowsStayOnTheScreen)
