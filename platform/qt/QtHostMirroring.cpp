@@ -143,11 +143,13 @@ void QtHost::MirrorVisible(Window& window)
     // No request for activation: the window manager activates a window it
     // maps, and a request that no input event backs only flags the window
     // as wanting attention on Wayland compositors and some X11 desktops.
-    if (QWindow* shown = frame->windowHandle(); shown && firstShow)
+    if (QWindow* shown = frame->windowHandle(); shown && firstShow) {
+        // A window moved to another screen is fitted to that one.
         connect(shown, &QWindow::screenChanged, this, [this, frame = QPointer<DialogFrame>(frame)] {
             if (frame)
                 FitOnScreenLater(*frame);
         });
+    }
     ReportGeometry(*frame);
     FitOnScreenLater(*frame);
     MirrorFocus(window);
