@@ -3,10 +3,13 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "platform/qt/ClientArea.h"
 #include "platform/qt/QtHost.h"
+#include "platform/qt/ScreenFit.h"
 
 namespace platform {
 
@@ -32,6 +35,7 @@ void DialogFrame::SetClientSize(const QSize& size)
 {
     m_client->setMinimumSize(size);
     m_client->resize(size);
+    ShowScrollBarsWhereShort();
 }
 
 QSize DialogFrame::WholeSize() const
@@ -55,6 +59,18 @@ QMenuBar& DialogFrame::AddMenuBar()
         m_layout->setMenuBar(m_menuBar);
     }
     return *m_menuBar;
+}
+
+int DialogFrame::ScrollBarExtent() const
+{
+    return m_scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroll->verticalScrollBar());
+}
+
+void DialogFrame::ShowScrollBarsWhereShort()
+{
+    const ScrollBars bars = ScrollBarsFor(WholeSize(), size(), ScrollBarExtent());
+    m_scroll->setHorizontalScrollBarPolicy(bars.horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    m_scroll->setVerticalScrollBarPolicy(bars.vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }
 
 int DialogFrame::MenuBarHeight(int width) const
@@ -90,6 +106,7 @@ void DialogFrame::moveEvent(QMoveEvent* event)
 void DialogFrame::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    ShowScrollBarsWhereShort();
     m_host.FrameGeometryChanged(*this);
 }
 

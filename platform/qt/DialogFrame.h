@@ -33,8 +33,11 @@ public:
     // shows the whole client area and the menu bar.
     QSize WholeSize() const;
     // How far the window manager's decorations reach beyond the frame; none
-    // until the window manager has told.
+    // until the window manager has told, and none on a Wayland compositor
+    // that draws its own.
     QMargins Decorations() const;
+    // How wide a scroll bar of the client area is.
+    int ScrollBarExtent() const;
     QMenuBar* MenuBar() const { return m_menuBar; }
     QMenuBar& AddMenuBar();
     // The height the menu bar takes at the frame's width; 0 without one.
@@ -51,6 +54,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Scroll bars only in the direction that is short.
+    void ShowScrollBarsWhereShort();
+
     QtHost& m_host;
     QVBoxLayout* m_layout = nullptr;
     QScrollArea* m_scroll = nullptr;

@@ -73,6 +73,22 @@ QtHost::QtHost()
 {
     QApplication::setQuitOnLastWindowClosed(false);
     PeerAccessible::Install(*this);
+    for (QScreen* screen : QGuiApplication::screens())
+        FollowScreen(*screen);
+    connect(qApp, &QGuiApplication::screenAdded, this, [this](QScreen* screen) {
+        FollowScreen(*screen);
+        RefitAllLater();
+    });
+    connect(qApp, &QGuiApplication::screenRemoved, this, &QtHost::RefitAllLater);
+    // Qt 6.4's Wayland client asks for the activation of the focus window
+    // whenever the focus moves between its controls: three requests each
+    // time a database opens. One that the compositor handles after another
+    // window has mapped flags the main window as wanting attention (sway's
+    // red title bar). The window manager activates the windows we map, and
+    // ReturnToModalWindow asks where it must, so that listener goes; nothing
+    // of ours listens to this signal.
+    if (QGuiApplication::platformName() == QLatin1String("wayland"))
+        QObject::disconnect(qApp, &QGuiApplication::focusObjectChanged, nullptr, nullptr);
 }
 
 QtHost::~QtHost()

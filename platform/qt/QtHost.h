@@ -31,6 +31,7 @@ class QEventLoop;
 class QKeyEvent;
 class QPainter;
 class QPoint;
+class QScreen;
 
 namespace platform {
 
@@ -123,7 +124,14 @@ private:
     // Puts the frame's top-left (without decorations) at `topLeft`, or as
     // near as keeps the whole window inside the work area.
     void MoveFrameInside(DialogFrame& frame, const QPoint& topLeft);
+    // Makes a shown frame as large as the work area allows and moves it
+    // inside, now or once the events under way are done.
+    void FitOnScreen(DialogFrame& frame);
     void FitOnScreenLater(DialogFrame& frame);
+    // Refits every window when a screen changes its size or scale, or
+    // comes or goes.
+    void FollowScreen(QScreen& screen);
+    void RefitAllLater();
     static QRect AreaFor(const DialogFrame& frame);
     static QMargins DecorationsOf(const DialogFrame& frame);
     void ReportGeometry(DialogFrame& frame);

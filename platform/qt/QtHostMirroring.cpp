@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QWindow>
 
 #include "platform/framework/Constants.h"
 #include "platform/model/DialogManager.h"
@@ -130,7 +131,8 @@ void QtHost::MirrorVisible(Window& window)
         frame->hide();
         return;
     }
-    if (!frame->IsPlaced()) {
+    const bool firstShow = !frame->IsPlaced();
+    if (firstShow) {
         PlaceFrame(*frame, window);
         frame->MarkPlaced();
     }
@@ -138,7 +140,16 @@ void QtHost::MirrorVisible(Window& window)
         frame->showMinimized();
     else
         frame->show();
-    frame->activateWindow();
+    // No request for activation: the window manager activates a window it
+    // maps, and a request that no input event backs only flags the window
+    // as wanting attention on Wayland compositors and some X11 desktops.
+    if (QWindow* shown = frame->windowHandle(); shown && firstShow) {
+        // A window moved to another screen is fitted to that one.
+        connect(shown, &QWindow::screenChanged, this, [this, frame = QPointer<DialogFrame>(frame)] {
+            if (frame)
+                FitOnScreenLater(*frame);
+        });
+    }
     ReportGeometry(*frame);
     FitOnScreenLater(*frame);
     MirrorFocus(window);
@@ -272,7 +283,7 @@ void QtHost::MirrorFocusLater(DialogFrame& frame)
 void QtHost::SizeFrame(DialogFrame& frame, const Window& dialog)
 {
     frame.SetClientSize(QSize(dialog.Rect().Width(), dialog.Rect().Height()));
-    const QSize size = FittedSize(frame.WholeSize(), AreaFor(frame), DecorationsOf(frame));
+    const QSize size = FittedSize(frame.WholeSize(), AreaFor(frame), DecorationsOf(frame), frame.ScrollBarExtent());
     if (dialog.Style() & WS_THICKFRAME)
         frame.resize(size);  // Resizable, but the controls stay where they are.
     else
@@ -310,6 +321,21 @@ void QtHost::MoveFrameInside(DialogFrame& frame, const QPoint& topLeft)
     frame.setGeometry(QRect(FittedPosition(outer, AreaFor(frame)) + corner, frame.size()));
 }
 
+void QtHost::FitOnScreen(DialogFrame& frame)
+{
+    Window* dialog = ModelOf(&frame);
+    if (!dialog || !frame.isVisible() || frame.isMinimized())
+        return;
+    const QSize size = FittedSize(frame.WholeSize(), AreaFor(frame), DecorationsOf(frame), frame.ScrollBarExtent());
+    if (size != frame.size()) {
+        if (dialog->Style() & WS_THICKFRAME)
+            frame.resize(size);
+        else
+            frame.setFixedSize(size);
+    }
+    MoveFrameInside(frame, frame.geometry().topLeft());
+}
+
 void QtHost::FitOnScreenLater(DialogFrame& frame)
 {
     // The window manager tells the size of its decorations once the window
@@ -317,19 +343,26 @@ void QtHost::FitOnScreenLater(DialogFrame& frame)
     QMetaObject::invokeMethod(
         this,
         [this, frame = QPointer<DialogFrame>(&frame)] {
-            Window* dialog = frame ? ModelOf(frame) : nullptr;
-            if (!dialog || !frame->isVisible() || frame->isMinimized())
-                return;
-            const QSize size = FittedSize(frame->WholeSize(), AreaFor(*frame), DecorationsOf(*frame));
-            if (size != frame->size()) {
-                if (dialog->Style() & WS_THICKFRAME)
-                    frame->resize(size);
-                else
-                    frame->setFixedSize(size);
-            }
-            MoveFrameInside(*frame, frame->geometry().topLeft());
+            if (frame)
+                FitOnScreen(*frame);
         },
         Qt::QueuedConnection);
+}
+
+void QtHost::FollowScreen(QScreen& screen)
+{
+    // A change of the output's scale shows as a change of its size in
+    // logical pixels.
+    for (auto changed : {&QScreen::geometryChanged, &QScreen::availableGeometryChanged})
+        connect(&screen, changed, this, &QtHost::RefitAllLater);
+    connect(&screen, &QScreen::logicalDotsPerInchChanged, this, &QtHost::RefitAllLater);
+}
+
+void QtHost::RefitAllLater()
+{
+    for (Window* window : LiveTopLevelWindows())
+        if (DialogFrame* frame = FrameOf(*window))
+            FitOnScreenLater(*frame);
 }
 
 QRect QtHost::AreaFor(const DialogFrame& frame)
@@ -341,11 +374,13 @@ QRect QtHost::AreaFor(const DialogFrame& frame)
 
 QMargins QtHost::DecorationsOf(const DialogFrame& frame)
 {
+    const WindowFrame kind =
+        (frame.windowFlags() & Qt::FramelessWindowHint) ? WindowFrame::Frameless : WindowFrame::Decorated;
     // Before a window is shown, its owner's decorations are the best guess.
     if (!frame.isVisible())
         if (const auto* owner = dynamic_cast<const DialogFrame*>(frame.parentWidget()); owner && owner->isVisible())
-            return owner->Decorations();
-    return frame.Decorations();
+            return DecorationsToAllow(owner->Decorations(), kind);
+    return DecorationsToAllow(frame.Decorations(), kind);
 }
 
 void QtHost::ReportGeometry(DialogFrame& frame)

@@ -4,6 +4,9 @@
 #include <QEventLoop>
 #include <QPointer>
 #include <QScopedValueRollback>
+#include <QTimer>
+
+#include <chrono>
 
 #include "platform/framework/Constants.h"
 #include "platform/model/DialogManager.h"
@@ -13,6 +16,14 @@
 #include "platform/qt/DialogFrame.h"
 
 namespace platform {
+
+namespace {
+
+// How long a window manager that honours a request for activation takes to
+// act on it: GNOME and KWin took up to 160 ms.
+constexpr std::chrono::milliseconds kActivationGrace{500};
+
+}  // namespace
 
 void QtHost::RunModalLoop(Window& dialog)
 {
@@ -66,11 +77,24 @@ bool QtHost::ReturnToModalWindow(const Window& activated)
             continue;
         QMetaObject::invokeMethod(
             this,
-            [window = *modal] {
-                if (window && window->isVisible()) {
-                    window->raise();
-                    window->activateWindow();
-                }
+            [window = *modal, owner = QPointer<QWidget>(PeerOf(activated))] {
+                if (!window || !window->isVisible() || window->isActiveWindow())
+                    return;
+                window->raise();
+                window->activateWindow();
+                // Some compositors (sway) only flag the window as wanting
+                // attention and leave it under its owner, which takes no
+                // input: the learner would see a dead window and no box. If
+                // the owner still has the activation a little later, the box
+                // is shown afresh, which every window manager puts on top
+                // and activates.
+                QTimer::singleShot(kActivationGrace, window, [window, owner] {
+                    if (window && window->isVisible() && !window->isActiveWindow() && owner &&
+                        owner->isActiveWindow()) {
+                        window->hide();
+                        window->show();
+                    }
+                });
             },
             Qt::QueuedConnection);
         return true;

@@ -14,6 +14,8 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
@@ -214,6 +216,33 @@ TEST_F(DrillTest, CaptionsShowNoByteOrderMarkAndAnEmptyTitleStaysEmpty)
     }
 }
 
+// A window fitted to a smaller screen (at a larger scale) is refitted when
+// the screen changes: back at its whole size, without scroll bars.
+TEST_F(DrillTest, AChangeOfTheScreenRefitsTheWindows)
+{
+    const int status = RunProgram([&] {
+        platform::DialogFrame* frame = FrameOf(*MainDialog()->m_hWnd);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+        QCoreApplication::processEvents();  // The fit once the window manager has told its decorations.
+        const QSize whole = frame->size();
+        ASSERT_EQ(whole, frame->WholeSize()) << "the offscreen screen has room for the whole window";
+        const auto* scroll = frame->findChild<QScrollArea*>();
+
+        frame->setFixedSize(whole.width() / 2, whole.height());  // As fitted to a screen half as wide.
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(scroll->horizontalScrollBar()->isVisible());
+
+        QScreen* screen = frame->screen();
+        emit screen->geometryChanged(screen->geometry());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return frame->size() == whole; }, 60000)) << "refitted";
+        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+
+        QTest::keyClick(frame, Qt::Key_Escape);
+    });
+    EXPECT_EQ(status, 0);
+}
+
 // ctest also runs this at QT_SCALE_FACTOR 1.5 and 2, where the offscreen
 // screen is smaller than the main window.
 TEST_F(DrillTest, AtEveryScaleTheAnswerBoxKeepsItsBorderAndTheWindowsStayOnTheScreen)
@@ -236,6 +265,23 @@ TEST_F(DrillTest, AtEveryScaleTheAnswerBoxKeepsItsBorderAndTheWindowsStayOnTheSc
                 << window->Text() << " at " << shown->frameGeometry().x() << "," << shown->frameGeometry().y() << " "
                 << shown->frameGeometry().width() << "x" << shown->frameGeometry().height() << " in "
                 << area.width() << "x" << area.height();
+
+            // A scroll bar shows only in a direction that is short: where
+            // the window already takes the whole work area, and the client
+            // area is still larger than what shows of it.
+            const auto* scroll = shown->findChild<QScrollArea*>();
+            ASSERT_TRUE(scroll);
+            const QSize whole = scroll->widget()->minimumSize();
+            const QSize seen = scroll->viewport()->size();
+            const QRect outer = shown->frameGeometry();
+            EXPECT_EQ(scroll->horizontalScrollBar()->isVisible(),
+                      outer.width() == area.width() && whole.width() > seen.width())
+                << window->Text() << ": " << whole.width() << " wide in " << seen.width() << ", window "
+                << outer.width() << " in " << area.width();
+            EXPECT_EQ(scroll->verticalScrollBar()->isVisible(),
+                      outer.height() == area.height() && whole.height() > seen.height())
+                << window->Text() << ": " << whole.height() << " tall in " << seen.height() << ", window "
+                << outer.height() << " in " << area.height();
         }
 
         // The read-only answer box shows the dialog's background, so only its

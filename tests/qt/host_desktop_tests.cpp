@@ -97,10 +97,50 @@ TEST(HostScreenFit, AWindowIsMovedOrShrunkIntoTheWorkArea)
     for (const Case& c : positions)
         EXPECT_EQ(platform::FittedPosition(c.outer, area), c.placed) << c.what;
 
-    const QMargins decorations(1, 20, 1, 1);
-    EXPECT_EQ(platform::FittedSize(QSize(575, 302), area, decorations), QSize(575, 302)) << "room enough";
-    EXPECT_EQ(platform::FittedSize(QSize(670, 327), area, decorations), QSize(638, 327)) << "too wide";
-    EXPECT_EQ(platform::FittedSize(QSize(670, 500), area, decorations), QSize(638, 349)) << "too large";
+    // A short direction takes a scroll bar (here 10 pixels) across the
+    // other, which asks room for it, and is itself short only if that room
+    // is not there.
+    const QMargins decorations(1, 20, 1, 1);  // Room: 638 by 349.
+    struct SizeCase {
+        const char* what;
+        QSize wanted;
+        QSize fitted;
+        platform::ScrollBars bars;
+    };
+    const SizeCase sizes[] = {
+        {"room enough", QSize(575, 302), QSize(575, 302), {false, false}},
+        {"exactly the room", QSize(638, 349), QSize(638, 349), {false, false}},
+        {"too wide: taller by the bar below", QSize(670, 327), QSize(638, 337), {true, false}},
+        {"too wide, and no room for the bar below", QSize(670, 345), QSize(638, 349), {true, true}},
+        {"too tall: wider by the bar beside", QSize(575, 500), QSize(585, 349), {false, true}},
+        {"too tall, and no room for the bar beside", QSize(635, 500), QSize(638, 349), {true, true}},
+        {"too large", QSize(670, 500), QSize(638, 349), {true, true}},
+    };
+    for (const SizeCase& c : sizes) {
+        const QSize fitted = platform::FittedSize(c.wanted, area, decorations, 10);
+        EXPECT_EQ(fitted, c.fitted) << c.what;
+        const platform::ScrollBars bars = platform::ScrollBarsFor(c.wanted, fitted, 10);
+        EXPECT_EQ(bars.horizontal, c.bars.horizontal) << c.what;
+        EXPECT_EQ(bars.vertical, c.bars.vertical) << c.what;
+    }
+}
+
+TEST(HostScreenFit, ADecoratedWindowWhoseDecorationsWentUnreportedKeepsRoomForThem)
+{
+    using platform::WindowFrame;
+    const QMargins allowance = platform::DecorationsToAllow(QMargins(), WindowFrame::Decorated);
+    EXPECT_GE(allowance.left(), 2) << "a compositor's border";
+    EXPECT_GE(allowance.top(), 20) << "a compositor's title bar";
+    EXPECT_EQ(platform::DecorationsToAllow(QMargins(1, 20, 1, 1), WindowFrame::Decorated), QMargins(1, 20, 1, 1))
+        << "reported";
+    EXPECT_EQ(platform::DecorationsToAllow(QMargins(), WindowFrame::Frameless), QMargins()) << "frameless";
+
+    // At output scale 2 a 1280-pixel output is 640 wide: the main window
+    // then fits with the compositor's borders on it.
+    const QRect output(0, 0, 640, 400);
+    const QSize fitted = platform::FittedSize(QSize(575, 327), output, allowance, 10);
+    EXPECT_LE(fitted.width() + allowance.left() + allowance.right(), output.width());
+    EXPECT_EQ(fitted.width(), 575);
 }
 
 // The Open dialog, run through the framework as the program runs it, in a
