@@ -1,13 +1,14 @@
 #include "platform/framework/CWinApp.h"
 
 #include "platform/framework/CWnd.h"
+#include "platform/win32/WindowText.h"
 
 int CWinApp::Run()
 {
     MSG message;
-    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         TranslateMessage(&message);
-        DispatchMessageA(&message);
+        DispatchMessageW(&message);
     }
     return ExitInstance();
 }
@@ -26,7 +27,8 @@ void CWinApp::OnHelp()
         // in, which becomes active again when the box ends.
         const HWND active = GetActiveWindow();
         const HWND owner = main && !IsWindowEnabled(main) && active ? active : main;
-        ::MessageBoxA(owner, MissingHelpFileText().c_str(), m_pszAppName, MB_OK | MB_ICONEXCLAMATION);
+        ::MessageBoxW(owner, platform::win32::WideShownText(MissingHelpFileText()).c_str(),
+                      platform::win32::WideShownText(m_pszAppName ? m_pszAppName : "").c_str(), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     WinHelpA(main, m_pszHelpFilePath, HELP_FINDER, 0);

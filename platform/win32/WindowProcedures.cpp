@@ -48,8 +48,8 @@ LRESULT CALLBACK ObjectWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM
     CWnd* object = record ? record->attached : nullptr;
     if (!object) {
         const WNDPROC original = record ? record->original : nullptr;
-        return original ? ::CallWindowProcA(original, hWnd, message, wParam, lParam)
-                        : ::DefWindowProcA(hWnd, message, wParam, lParam);
+        return original ? ::CallWindowProcW(original, hWnd, message, wParam, lParam)
+                        : ::DefWindowProcW(hWnd, message, wParam, lParam);
     }
     LRESULT result;
     {
@@ -76,7 +76,7 @@ INT_PTR CALLBACK DialogProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
     if (start.modal)
         CentreOnOwner(hWnd, GetWindow(hWnd, GW_OWNER));
     record.original =
-        reinterpret_cast<WNDPROC>(SetWindowLongPtrA(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ObjectWindowProc)));
+        reinterpret_cast<WNDPROC>(SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ObjectWindowProc)));
     Handling handling(message, wParam, lParam);
     return static_cast<CWnd*>(start.dialog)->WindowProc(WM_INITDIALOG, wParam, reinterpret_cast<LPARAM>(start.dialog));
 }

@@ -80,6 +80,6 @@ TEST_P(ListFileDrillTest, TheWidgetsShowTheListsCharacters)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, ListFileDrillTest, ::testing::ValuesIn(list_files::ListCases()),
-                         [](const ::testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<ListCase>& param) { return std::string(param.param.name); });
 
 }  // namespace

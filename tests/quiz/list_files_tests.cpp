@@ -88,7 +88,7 @@ TEST_F(QuizTest, ListsNamedInAnyScriptOpen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, ListFileTest, ::testing::ValuesIn(list_files::ListCases()),
-                         [](const ::testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<ListCase>& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace quiz_test
