@@ -41,6 +41,10 @@ DatabaseFile::DatabaseFile(const std::string& path)
     // The path's bytes name characters by the rule for shown texts: UTF-8
     // when they are valid UTF-8 (any script), else the ANSI code page.
     const std::u16string name = text::ShownText(path);
+    // Without the "\\?\" prefix, Windows refuses a path this long in the
+    // wide calls too; Wine does not, so the limit is kept here.
+    if (name.size() >= MAX_PATH)
+        return;
     const HANDLE file = ::CreateFileW(reinterpret_cast<const wchar_t*>(name.c_str()), GENERIC_READ,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                                       FILE_ATTRIBUTE_NORMAL | SECURITY_SQOS_PRESENT | SECURITY_ANONYMOUS, nullptr);
