@@ -12,7 +12,8 @@
 // regular file the process may read (missing, a directory, a FIFO or pipe, a
 // device, no permission, an empty path) leaves the file closed. Other
 // programs may read, write, rename and delete the file while it is open. The
-// path's bytes go to the system unchanged (on Windows, in the ANSI code page).
+// path's bytes go to the system unchanged; on Windows they are read as UTF-8
+// when valid, else in the ANSI code page, and opened through the wide calls.
 class DatabaseFile {
 public:
     explicit DatabaseFile(const std::string& path);

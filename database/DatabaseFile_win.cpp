@@ -1,9 +1,11 @@
-// Windows implementation of DatabaseFile, over the ANSI file functions.
+// Windows implementation of DatabaseFile, over the wide file functions.
 #include "database/DatabaseFile.h"
 
 #include <algorithm>
 
 #include <windows.h>
+
+#include "text/ShownText.h"
 
 namespace {
 
@@ -36,10 +38,16 @@ DatabaseFile::DatabaseFile(const std::string& path)
     // FILE_FLAG_BACKUP_SEMANTICS a directory does not open at all. Opening a
     // pipe connects at once or fails, never waits; the anonymous security
     // level keeps a pipe's server from acting in our name.
-    const HANDLE file = ::CreateFileA(path.c_str(), GENERIC_READ,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | SECURITY_SQOS_PRESENT | SECURITY_ANONYMOUS,
-                                      nullptr);
+    // The path's bytes name characters by the rule for shown texts: UTF-8
+    // when they are valid UTF-8 (any script), else the ANSI code page.
+    const std::u16string name = text::ShownText(path);
+    // Without the "\\?\" prefix, Windows refuses a path this long in the
+    // wide calls too; Wine does not, so the limit is kept here.
+    if (name.size() >= MAX_PATH)
+        return;
+    const HANDLE file = ::CreateFileW(reinterpret_cast<const wchar_t*>(name.c_str()), GENERIC_READ,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL | SECURITY_SQOS_PRESENT | SECURITY_ANONYMOUS, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return;
     if (!IsDiskFile(file)) {

@@ -11,7 +11,7 @@ constexpr char kCtrlZ = '\x1A';
 } // namespace
 
 DatabaseStream::DatabaseStream(const std::string& path)
-    : m_file(path), m_block(new char[kBlockSize + 1])
+    : m_bytes(path), m_block(new char[kBlockSize + 1])
 {
 }
 
@@ -25,7 +25,7 @@ bool DatabaseStream::Refill()
         const std::size_t kept = m_end - m_pos;
         std::memmove(m_block.get(), m_block.get() + m_pos, kept);
         m_pos = 0;
-        const std::size_t count = m_file.Read(m_block.get() + kept, kBlockSize);
+        const std::size_t count = m_bytes.Read(m_block.get() + kept, kBlockSize);
         m_end = kept + count;
         if (count == 0)
             m_fileEnded = true;

@@ -5,10 +5,12 @@
 #include <memory>
 #include <string>
 
-#include "database/DatabaseFile.h"
+#include "database/DatabaseBytes.h"
 
 // The lines of a database file, read once from its beginning.
 //
+// A UTF-16 file (one that begins with its byte order mark) is read as its
+// text in UTF-8 (see DatabaseBytes); everything below applies to those bytes.
 // The bytes are read in text mode: CR LF becomes LF, a CR not followed by LF
 // is an ordinary byte, and Ctrl-Z (0x1A) ends the file. A line ends at LF, at
 // the end of the file, or after its 254th byte: a longer line is split into
@@ -37,7 +39,7 @@ public:
 
     // False when the path does not name a regular file that can be read; such
     // a stream reads as an empty file.
-    bool IsReadable() const { return m_file.IsOpen(); }
+    bool IsReadable() const { return m_bytes.IsOpen(); }
 
     // Reads the next line into text. After LastLine or NoLine every further
     // read returns NoLine and an empty text.
@@ -60,7 +62,7 @@ private:
     std::int64_t PassShortLines(std::int64_t count);
     bool Refill();
 
-    DatabaseFile m_file;
+    DatabaseBytes m_bytes;
     // One block and room for a CR carried over from the block before.
     std::unique_ptr<char[]> m_block;
     std::size_t m_pos = 0;    // next unread byte

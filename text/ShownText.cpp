@@ -64,12 +64,18 @@ Reading DecodeUtf8(std::string_view bytes, std::u16string& out)
     bool cut = false;
     bool whole_multibyte = false;
     std::size_t at = 0;
-    // The rest of a character cut at the end of the line before.
-    while (at < bytes.size() && at < 3 && IsContinuation(static_cast<unsigned char>(bytes[at]))) {
-        cut = true;
-        ++at;
-    }
     while (at < bytes.size()) {
+        // The rest of a character cut at the end of the line before: at the
+        // start, or after a line break where a text joins several lines.
+        if (at == 0 || bytes[at - 1] == '\n') {
+            const std::size_t line_start = at;
+            while (at < bytes.size() && at - line_start < 3 && IsContinuation(static_cast<unsigned char>(bytes[at]))) {
+                cut = true;
+                ++at;
+            }
+            if (at == bytes.size())
+                break;
+        }
         const auto byte = static_cast<unsigned char>(bytes[at]);
         if (byte < 0x80) {
             out.push_back(byte);

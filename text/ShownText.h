@@ -16,8 +16,8 @@ namespace text {
 // - UTF-8 whose characters were cut by the line limit reads as UTF-8 too,
 //   without the cut pieces: a character cut short before the end of the text
 //   or before a plain ASCII byte (the caption's closing bracket), and up to
-//   three continuation bytes at the very start (the rest of a line that was
-//   cut). It counts as UTF-8 only while it holds at least one whole character
+//   three continuation bytes at the start of the text or of one of its lines
+//   (the rest of a line that was cut; the information window joins lines). It counts as UTF-8 only while it holds at least one whole character
 //   of two or more bytes, so that a legacy text is never taken for cut UTF-8.
 // - Anything else reads in the legacy code page: the system's ANSI code page
 //   on Windows, Windows-1252 elsewhere.

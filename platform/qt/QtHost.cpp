@@ -162,7 +162,8 @@ QWidget* QtHost::CreateControl(Window& control, ClientArea& client)
     case WindowClass::Static: {
         auto* label = new QLabel(&client);
         label->setTextFormat(Qt::PlainText);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        // Left in absolute terms: a right-to-left text keeps the layout.
+        label->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop);
         if (IsImageStatic(control)) {
             const QPixmap image = (style & SS_TYPEMASK) == SS_ICON
                                       ? IconPixmap(FindIcon(control.ImageId()), IconSize)

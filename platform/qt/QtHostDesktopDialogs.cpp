@@ -63,8 +63,8 @@ int MessageBoxAnswer(QMessageBox::StandardButton button, UINT type)
 int QtHost::ShowMessageBox(const MessageBoxRequest& request)
 {
     QWidget* owner = request.owner ? FrameOf(*request.owner) : nullptr;
-    QMessageBox box(MessageBoxIcon(request.type), LiteralWindowTitle(FromBytes(request.caption)),
-                    FromBytes(request.text), MessageBoxButtons(request.type), owner);
+    QMessageBox box(MessageBoxIcon(request.type), LiteralWindowTitle(InReadingOrder(request.caption)),
+                    InReadingOrder(request.text), MessageBoxButtons(request.type), owner);
     box.setTextFormat(Qt::PlainText);
     RunUntilFinished(box);
     return MessageBoxAnswer(box.standardButton(box.clickedButton()), request.type);

@@ -93,7 +93,7 @@ void QtHost::WindowChanged(Window& window, Change change)
 void QtHost::MirrorText(Window& window)
 {
     QWidget* peer = PeerOf(window);
-    const QString text = FromBytes(window.Text());
+    const QString text = InReadingOrder(window.Text());
     if (window.Class() == WindowClass::Dialog) {
         peer->setWindowTitle(LiteralWindowTitle(text));
     } else if (auto* box = dynamic_cast<GroupBox*>(peer)) {

@@ -10,10 +10,12 @@
 
 namespace platform {
 
-// Every text a peer shows is decoded here. Valid UTF-8 is read as UTF-8;
-// anything else as Windows-1252, the code page that old word lists were
-// written in. A UTF-8 byte order mark is dropped wherever it appears.
+// Every text a peer shows is decoded by the program's one rule
+// (text/ShownText.h): UTF-8 when valid, else Windows-1252; no byte order mark.
 QString FromBytes(std::string_view bytes);
+// The same, with each line that begins right to left set to read so as a
+// whole (text/ReadingOrder.h): the texts of controls, captions and boxes.
+QString InReadingOrder(std::string_view bytes);
 // A path the desktop gave us, as the bytes the file system expects.
 std::string PathBytes(const QString& path);
 

@@ -15,7 +15,7 @@ INT_PTR CDialog::DoModal()
     platform::win32::OwnerDisabler disabled(owner);
 
     platform::win32::DialogStart start{this, true};
-    const HWND dialog = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(m_nIDTemplate), owner,
+    const HWND dialog = CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(m_nIDTemplate), owner,
                                            &platform::win32::DialogProc, reinterpret_cast<LPARAM>(&start));
     if (!dialog)
         return -1;
@@ -42,7 +42,7 @@ BOOL CDialog::Create(UINT templateId, CWnd* parent)
         m_pParentWnd = parent;
     const HWND owner = m_pParentWnd && m_pParentWnd->m_hWnd ? GetAncestor(m_pParentWnd->m_hWnd, GA_ROOT) : nullptr;
     platform::win32::DialogStart start{this, false};
-    const HWND dialog = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(templateId), owner,
+    const HWND dialog = CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(templateId), owner,
                                            &platform::win32::DialogProc, reinterpret_cast<LPARAM>(&start));
     return dialog ? TRUE : FALSE;
 }

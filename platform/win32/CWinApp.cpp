@@ -1,13 +1,15 @@
 #include "platform/framework/CWinApp.h"
 
 #include "platform/framework/CWnd.h"
+#include "platform/win32/WindowText.h"
+#include "text/ShownText.h"
 
 int CWinApp::Run()
 {
     MSG message;
-    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         TranslateMessage(&message);
-        DispatchMessageA(&message);
+        DispatchMessageW(&message);
     }
     return ExitInstance();
 }
@@ -20,14 +22,17 @@ HICON CWinApp::LoadIcon(UINT id) const
 void CWinApp::OnHelp()
 {
     const HWND main = m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr;
-    if (GetFileAttributesA(m_pszHelpFilePath) == INVALID_FILE_ATTRIBUTES) {
+    const std::u16string helpFile = text::ShownText(m_pszHelpFilePath ? m_pszHelpFilePath : "");
+    const auto* helpPath = reinterpret_cast<const wchar_t*>(helpFile.c_str());
+    if (GetFileAttributesW(helpPath) == INVALID_FILE_ATTRIBUTES) {
         // The box belongs to the main window, unless a modal dialog (the
         // About box) keeps that disabled: then to the window F1 was pressed
         // in, which becomes active again when the box ends.
         const HWND active = GetActiveWindow();
         const HWND owner = main && !IsWindowEnabled(main) && active ? active : main;
-        ::MessageBoxA(owner, MissingHelpFileText().c_str(), m_pszAppName, MB_OK | MB_ICONEXCLAMATION);
+        ::MessageBoxW(owner, platform::win32::WideShownText(MissingHelpFileText()).c_str(),
+                      platform::win32::WideShownText(m_pszAppName ? m_pszAppName : "").c_str(), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    WinHelpA(main, m_pszHelpFilePath, HELP_FINDER, 0);
+    WinHelpW(main, helpPath, HELP_FINDER, 0);
 }

@@ -8,9 +8,9 @@
 #include "platform/framework/CWinApp.h"
 #include "platform/win32/ClippedText.h"
 #include "platform/win32/HandleMap.h"
-#include "platform/win32/LiteralText.h"
 #include "platform/win32/ModalLoop.h"
 #include "platform/win32/WindowProcedures.h"
+#include "platform/win32/WindowText.h"
 
 using platform::win32::HandleMap;
 
@@ -39,10 +39,7 @@ void CWnd::SetWindowText(const char* text)
 {
     if (!m_hWnd)
         return;
-    const std::string shown = platform::win32::ShowsTextLiterally(m_hWnd)
-                                  ? platform::win32::DoubleAmpersands(text ? text : "")
-                                  : std::string(text ? text : "");
-    ::SetWindowTextA(m_hWnd, shown.c_str());
+    platform::win32::WriteWindowText(m_hWnd, text ? text : "");
 }
 
 void CWnd::GetWindowText(CString& text) const
@@ -51,10 +48,7 @@ void CWnd::GetWindowText(CString& text) const
         text.Empty();
         return;
     }
-    std::vector<char> buffer(static_cast<std::size_t>(::GetWindowTextLengthA(m_hWnd)) + 1);
-    const int length = ::GetWindowTextA(m_hWnd, buffer.data(), static_cast<int>(buffer.size()));
-    std::string shown(buffer.data(), static_cast<std::size_t>(length));
-    text = platform::win32::ShowsTextLiterally(m_hWnd) ? platform::win32::UndoubleAmpersands(shown) : shown;
+    text = platform::win32::ReadWindowText(m_hWnd);
 }
 
 int CWnd::GetWindowTextLength() const
@@ -139,7 +133,9 @@ UINT CWnd::IsDlgButtonChecked(int id) const
 int CWnd::MessageBox(const char* text, const char* caption, UINT type)
 {
     const HWND owner = m_hWnd ? GetAncestor(m_hWnd, GA_ROOT) : nullptr;
-    return ::MessageBoxA(owner, text ? text : "", caption, type);
+    const std::wstring shownCaption = platform::win32::WideShownText(caption ? caption : "");
+    return ::MessageBoxW(owner, platform::win32::WideShownText(text ? text : "").c_str(),
+                         caption ? shownCaption.c_str() : nullptr, type);
 }
 
 CMenu* CWnd::GetMenu() const
@@ -187,7 +183,7 @@ CWnd* CWnd::GetFocus()
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return m_hWnd ? ::SendMessageA(m_hWnd, message, wParam, lParam) : 0;
+    return m_hWnd ? ::SendMessageW(m_hWnd, message, wParam, lParam) : 0;
 }
 
 BOOL CWnd::DestroyWindow()
@@ -218,6 +214,6 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     }
     const platform::win32::WindowRecord* record = HandleMap::Find(m_hWnd);
     if (record && record->original)
-        return ::CallWindowProcA(record->original, m_hWnd, message, wParam, lParam);
-    return ::DefWindowProcA(m_hWnd, message, wParam, lParam);
+        return ::CallWindowProcW(record->original, m_hWnd, message, wParam, lParam);
+    return ::DefWindowProcW(m_hWnd, message, wParam, lParam);
 }

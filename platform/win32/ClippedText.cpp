@@ -3,9 +3,8 @@
 #include <commctrl.h>
 
 #include <string>
-#include <vector>
 
-#include "platform/win32/LiteralText.h"
+#include "platform/win32/WindowText.h"
 
 namespace platform::win32 {
 
@@ -21,18 +20,9 @@ bool IsStatic(HWND control)
     return lstrcmpiA(className, "Static") == 0;
 }
 
-// The text the program gave the control, without the ampersands doubled for display.
-std::string ProgramText(HWND control)
+TOOLINFOW ToolOf(HWND control, std::wstring& text)
 {
-    std::vector<char> buffer(static_cast<std::size_t>(GetWindowTextLengthA(control)) + 1);
-    const int length = GetWindowTextA(control, buffer.data(), static_cast<int>(buffer.size()));
-    const std::string shown(buffer.data(), static_cast<std::size_t>(length));
-    return ShowsTextLiterally(control) ? UndoubleAmpersands(shown) : shown;
-}
-
-TOOLINFOA ToolOf(HWND control, std::string& text)
-{
-    TOOLINFOA tool = {};
+    TOOLINFOW tool = {};
     tool.cbSize = sizeof tool;
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
     tool.hwnd = GetParent(control);
@@ -46,9 +36,9 @@ LRESULT CALLBACK FollowText(HWND control, UINT message, WPARAM wParam, LPARAM lP
 {
     const LRESULT result = DefSubclassProc(control, message, wParam, lParam);
     if (message == WM_SETTEXT) {
-        std::string text = ProgramText(control);
-        TOOLINFOA tool = ToolOf(control, text);
-        SendMessageA(reinterpret_cast<HWND>(tooltip), TTM_UPDATETIPTEXTA, 0, reinterpret_cast<LPARAM>(&tool));
+        std::wstring text = ShownWindowText(control);
+        TOOLINFOW tool = ToolOf(control, text);
+        SendMessageW(reinterpret_cast<HWND>(tooltip), TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
     } else if (message == WM_NCDESTROY) {
         RemoveWindowSubclass(control, &FollowText, FollowTextId);
     }
@@ -61,9 +51,9 @@ void ShowWholeTextWhenClipped(HWND dialog, std::initializer_list<int> controlIds
 {
     INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_BAR_CLASSES};
     InitCommonControlsEx(&classes);
-    const HWND tooltip = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
+    const HWND tooltip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
                                          CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, dialog, nullptr,
-                                         GetModuleHandleA(nullptr), nullptr);
+                                         GetModuleHandleW(nullptr), nullptr);
     if (!tooltip)
         return;
     // A long text wraps inside the tooltip, no wider than the dialog.
@@ -82,9 +72,9 @@ void ShowWholeTextWhenClipped(HWND dialog, std::initializer_list<int> controlIds
             SetWindowLongPtrA(control, GWL_STYLE, (style & ~static_cast<LONG_PTR>(SS_ELLIPSISMASK)) | SS_ENDELLIPSIS | SS_NOTIFY);
             InvalidateRect(control, nullptr, TRUE);
         }
-        std::string text = ProgramText(control);
-        TOOLINFOA tool = ToolOf(control, text);
-        SendMessageA(tooltip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+        std::wstring text = ShownWindowText(control);
+        TOOLINFOW tool = ToolOf(control, text);
+        SendMessageW(tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
         SetWindowSubclass(control, &FollowText, FollowTextId, reinterpret_cast<DWORD_PTR>(tooltip));
     }
 }

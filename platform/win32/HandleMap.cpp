@@ -1,5 +1,7 @@
 #include "platform/win32/HandleMap.h"
 
+#include "platform/win32/WindowText.h"
+
 #include <unordered_map>
 
 #include "platform/framework/CMenu.h"
@@ -102,6 +104,7 @@ void HandleMap::ForgetTree(HWND root)
     }
     for (auto it = Menus().begin(); it != Menus().end();)
         it = it->second.root == root ? Menus().erase(it) : std::next(it);
+    ForgetWindowTexts(root);
 }
 
 CMenu* HandleMap::Menu(HMENU menu, HWND window)

@@ -11,23 +11,23 @@ bool ShowsTextLiterally(HWND hWnd)
     return lstrcmpiA(className, "Button") == 0 && (GetWindowLongPtrA(hWnd, GWL_STYLE) & BS_NOPREFIX) != 0;
 }
 
-std::string DoubleAmpersands(const std::string& text)
+std::wstring DoubleAmpersands(const std::wstring& text)
 {
-    std::string doubled;
-    for (const char c : text) {
+    std::wstring doubled;
+    for (const wchar_t c : text) {
         doubled += c;
-        if (c == '&')
-            doubled += '&';
+        if (c == L'&')
+            doubled += L'&';
     }
     return doubled;
 }
 
-std::string UndoubleAmpersands(const std::string& text)
+std::wstring UndoubleAmpersands(const std::wstring& text)
 {
-    std::string single;
+    std::wstring single;
     for (std::size_t i = 0; i < text.size(); ++i) {
         single += text[i];
-        if (text[i] == '&' && i + 1 < text.size() && text[i + 1] == '&')
+        if (text[i] == L'&' && i + 1 < text.size() && text[i + 1] == L'&')
             ++i;
     }
     return single;

@@ -13,8 +13,8 @@ namespace platform::win32 {
 // A button with BS_NOPREFIX.
 bool ShowsTextLiterally(HWND hWnd);
 // "R&D" becomes "R&&D".
-std::string DoubleAmpersands(const std::string& text);
+std::wstring DoubleAmpersands(const std::wstring& text);
 // "R&&D" becomes "R&D"; a single '&' stays.
-std::string UndoubleAmpersands(const std::string& text);
+std::wstring UndoubleAmpersands(const std::wstring& text);
 
 }  // namespace platform::win32

@@ -126,7 +126,7 @@ void RunModalLoop(HWND dialog)
 {
     MSG message;
     while (Running(dialog)) {
-        const BOOL got = GetMessageA(&message, nullptr, 0, 0);
+        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
         if (got == 0) {
             PostQuitMessage(static_cast<int>(message.wParam));
             return;
@@ -146,10 +146,10 @@ void DeliverMessage(MSG& message)
     if (record && record->attached && IsDialog(target) &&
         (MoveInGroup(target, message) || PressEnter(target, message)))
         return;
-    if (IsDialog(target) && IsDialogMessageA(target, &message))
+    if (IsDialog(target) && IsDialogMessageW(target, &message))
         return;
     TranslateMessage(&message);
-    DispatchMessageA(&message);
+    DispatchMessageW(&message);
 }
 
 OwnerDisabler::OwnerDisabler(HWND owner)

@@ -1,5 +1,6 @@
 #include "platform/win32/WindowProcedures.h"
 
+#include <map>
 #include <vector>
 
 #include "platform/framework/CDialog.h"
@@ -48,8 +49,8 @@ LRESULT CALLBACK ObjectWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM
     CWnd* object = record ? record->attached : nullptr;
     if (!object) {
         const WNDPROC original = record ? record->original : nullptr;
-        return original ? ::CallWindowProcA(original, hWnd, message, wParam, lParam)
-                        : ::DefWindowProcA(hWnd, message, wParam, lParam);
+        return original ? ::CallWindowProcW(original, hWnd, message, wParam, lParam)
+                        : ::DefWindowProcW(hWnd, message, wParam, lParam);
     }
     LRESULT result;
     {
@@ -64,6 +65,31 @@ LRESULT CALLBACK ObjectWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM
     return result;
 }
 
+// The template's font lays the dialog out, but "MS Sans Serif" holds only
+// the ANSI code page's characters. The controls draw with the system's
+// dialog font of the same height, which covers the other scripts and links
+// to fonts for the rest, so that a list in any script shows.
+HFONT ScriptFont(HFONT layoutFont)
+{
+    LOGFONTW look = {};
+    if (!layoutFont || !GetObjectW(layoutFont, sizeof look, &look))
+        return nullptr;
+    static std::map<LONG, HFONT> fonts;  // by height; they live as long as the program
+    HFONT& font = fonts[look.lfHeight];
+    if (!font) {
+        lstrcpynW(look.lfFaceName, L"MS Shell Dlg", LF_FACESIZE);
+        look.lfCharSet = DEFAULT_CHARSET;
+        font = CreateFontIndirectW(&look);
+    }
+    return font;
+}
+
+BOOL CALLBACK UseScriptFont(HWND control, LPARAM font)
+{
+    SendMessageW(control, WM_SETFONT, static_cast<WPARAM>(font), FALSE);
+    return TRUE;
+}
+
 }  // namespace
 
 INT_PTR CALLBACK DialogProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -76,7 +102,9 @@ INT_PTR CALLBACK DialogProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
     if (start.modal)
         CentreOnOwner(hWnd, GetWindow(hWnd, GW_OWNER));
     record.original =
-        reinterpret_cast<WNDPROC>(SetWindowLongPtrA(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ObjectWindowProc)));
+        reinterpret_cast<WNDPROC>(SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ObjectWindowProc)));
+    if (const HFONT font = ScriptFont(reinterpret_cast<HFONT>(SendMessageW(hWnd, WM_GETFONT, 0, 0))))
+        EnumChildWindows(hWnd, &UseScriptFont, reinterpret_cast<LPARAM>(font));
     Handling handling(message, wParam, lParam);
     return static_cast<CWnd*>(start.dialog)->WindowProc(WM_INITDIALOG, wParam, reinterpret_cast<LPARAM>(start.dialog));
 }

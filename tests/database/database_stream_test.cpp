@@ -15,10 +15,55 @@ struct ModelLine {
     std::string text;  // every stored byte, NULs included
 };
 
+void AppendUtf8(char32_t c, std::string& out)
+{
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | c >> 6);
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | c >> 12);
+        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | c >> 18);
+        out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// What the reader sees of a file: a UTF-16 file (by its mark) as UTF-8, one
+// unit at a time; any other file as it is.
+std::string ModelText(const std::string& bytes)
+{
+    const bool little = bytes.rfind("\xFF\xFE", 0) == 0;
+    if (!little && bytes.rfind("\xFE\xFF", 0) != 0)
+        return bytes;
+    std::vector<char32_t> units;
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        const auto a = static_cast<unsigned char>(bytes[i]), b = static_cast<unsigned char>(bytes[i + 1]);
+        units.push_back(little ? a | b << 8 : a << 8 | b);
+    }
+    std::string text;
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const char32_t unit = units[i];
+        if (unit >= 0xD800 && unit < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] < 0xE000)
+            AppendUtf8(0x10000 + ((unit - 0xD800) << 10) + (units[++i] - 0xDC00), text);
+        else
+            AppendUtf8(unit >= 0xD800 && unit < 0xE000 ? 0xFFFD : unit, text);
+    }
+    if (bytes.size() % 2 != 0)
+        AppendUtf8(0xFFFD, text);
+    return text;
+}
+
 // A byte-at-a-time model of the reader: translate the whole file first, then
 // split it into line reads, until the read that finds nothing left.
-std::vector<ModelLine> ModelLines(const std::string& bytes)
+std::vector<ModelLine> ModelLines(const std::string& file)
 {
+    const std::string bytes = ModelText(file);
     std::string text;
     for (std::size_t i = 0; i < bytes.size() && bytes[i] != '\x1A'; ++i) {
         const bool crBeforeLf = bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n';
@@ -129,6 +174,105 @@ TEST_F(DatabaseStreamTest, RandomFilesReadLikeTheModel)
             byte = alphabet[pick(random)];
         if (file % 5 == 0 && !bytes.empty())
             bytes[std::uniform_int_distribution<std::size_t>(0, bytes.size() - 1)(random)] = '\x1A';
+        SCOPED_TRACE(::testing::Message() << "file " << file << " of " << bytes.size() << " bytes");
+        ExpectReadsLikeTheModel(bytes);
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+// Text as UTF-16 with its mark, in either byte order.
+std::string Utf16(const std::u16string& text, bool littleEndian)
+{
+    std::string bytes = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+    for (const char16_t unit : text) {
+        const char low = static_cast<char>(unit & 0xFF), high = static_cast<char>(unit >> 8);
+        bytes += littleEndian ? std::string{low, high} : std::string{high, low};
+    }
+    return bytes;
+}
+
+TEST_F(DatabaseStreamTest, Utf16FilesReadAsUtf8)
+{
+    const std::u16string unpairedHigh(1, char16_t{0xD83D});
+    const std::u16string unpairedLow(1, char16_t{0xDE00});
+    const struct {
+        std::u16string text;
+        std::vector<std::string> lines;  // the lines read, up to the end
+    } cases[] = {
+        {u"fran\u00E7ais\r\n\u0436\u0438\u0437\u043D\u044C\n\u65E5\u672C\r\u00E9",
+         {"\xEF\xBB\xBF" "fran\xC3\xA7" "ais", "\xD0\xB6\xD0\xB8\xD0\xB7\xD0\xBD\xD1\x8C",
+          "\xE6\x97\xA5\xE6\x9C\xAC\r\xC3\xA9"}},
+        {u"a\U0001F600b\u001Aafter Ctrl-Z\n", {"\xEF\xBB\xBF" "a\xF0\x9F\x98\x80" "b"}},
+        {u"x" + unpairedHigh + u"y" + unpairedLow + u"\n" + unpairedHigh,
+         {"\xEF\xBB\xBF" "x\xEF\xBF\xBDy\xEF\xBF\xBD", "\xEF\xBF\xBD"}},
+    };
+    for (const auto& c : cases) {
+        for (const bool littleEndian : {true, false}) {
+            const std::string bytes = Utf16(c.text, littleEndian);
+            SCOPED_TRACE(::testing::PrintToString(bytes));
+            ExpectReadsLikeTheModel(bytes);
+            DatabaseStream stream(WriteFile(bytes));
+            for (const std::string& expected : c.lines) {
+                DatabaseStream::LineText text;
+                stream.ReadLine(text);
+                EXPECT_EQ(std::string(text), expected);
+            }
+        }
+    }
+}
+
+TEST_F(DatabaseStreamTest, Utf16CutInsideACharacterOrAUnit)
+{
+    // The line limit counts the decoded bytes: 127 two-byte characters make
+    // 3 + 254 bytes, so the first line ends inside the 126th.
+    const std::string bytes = Utf16(std::u16string(127, u'\u0436') + u"\nnext", true);
+    DatabaseStream stream(WriteFile(bytes));
+    DatabaseStream::LineText text;
+    EXPECT_EQ(stream.ReadLine(text), LineRead::Line);
+    std::string expected = "\xEF\xBB\xBF";
+    for (int i = 0; i < 125; ++i)
+        expected += "\xD0\xB6";
+    EXPECT_EQ(std::string(text), expected + "\xD0");
+    EXPECT_EQ(stream.ReadLine(text), LineRead::Line);
+    EXPECT_EQ(std::string(text), "\xB6\xD0\xB6");
+    EXPECT_EQ(stream.ReadLine(text), LineRead::LastLine);
+    EXPECT_STREQ(text, "next");
+
+    // An odd byte at the end is no character: it reads as U+FFFD.
+    DatabaseStream odd(WriteFile(Utf16(u"ab", false) + "c"));
+    EXPECT_EQ(odd.ReadLine(text), LineRead::LastLine);
+    EXPECT_EQ(std::string(text), "\xEF\xBB\xBF" "ab\xEF\xBF\xBD");
+}
+
+TEST_F(DatabaseStreamTest, AMarkOnlyAtTheStartMakesAFileUtf16)
+{
+    for (const std::string& bytes : {std::string("\xFF\xFE"), std::string("\xFF"), std::string("a\xFF\xFE" "b\n"),
+                                     std::string("\xFE\xFE\xFF"), std::string("\xEF\xBB\xBF" "a\n")}) {
+        SCOPED_TRACE(::testing::PrintToString(bytes));
+        ExpectReadsLikeTheModel(bytes);
+    }
+    DatabaseStream markOnly(WriteFile("\xFF\xFE"));
+    DatabaseStream::LineText text;
+    EXPECT_EQ(markOnly.ReadLine(text), LineRead::LastLine);
+    EXPECT_STREQ(text, "\xEF\xBB\xBF");
+}
+
+TEST_F(DatabaseStreamTest, RandomUtf16FilesReadLikeTheModel)
+{
+    std::mt19937 random(20261213);
+    // Plain, two- and three-byte characters, both surrogate halves (paired
+    // and not), line breaks, and now and then a Ctrl-Z.
+    const char16_t alphabet[] = {u'a', u'\u0436', u'\u65E5', 0xD83D, 0xDE00, u'\r', u'\n', u'\x1A'};
+    for (int file = 0; file < 60; ++file) {
+        const double breaks = std::vector<double>{0.002, 0.02, 0.15}[file % 3];
+        std::discrete_distribution<int> pick({1.0, 1.0, 1.0, 0.3, 0.3, breaks, breaks, file % 4 == 0 ? 0.00002 : 0.0});
+        std::u16string text(std::uniform_int_distribution<std::size_t>(0, kBlock)(random), u'a');
+        for (char16_t& unit : text)
+            unit = alphabet[pick(random)];
+        std::string bytes = Utf16(text, file % 2 == 0);
+        if (file % 5 == 0)
+            bytes += 'z';
         SCOPED_TRACE(::testing::Message() << "file " << file << " of " << bytes.size() << " bytes");
         ExpectReadsLikeTheModel(bytes);
         if (HasFatalFailure())

@@ -40,6 +40,9 @@ public:
     static void PressKey(int virtualKey, Held held = Held::Nothing);
 
     static std::vector<MessageBoxSeen> MessageBoxes();
+    // The characters a window shows: on Win32 what GetWindowTextW reads; on
+    // the model its bytes as a desktop host shows them.
+    static std::u16string Shown(const CWnd& window);
     // The program's top-level dialogs that exist now, oldest first.
     static std::vector<CWnd*> TopLevelDialogs();
 };

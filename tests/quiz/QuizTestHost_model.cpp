@@ -5,6 +5,8 @@
 #include "platform/headless/HeadlessHost.h"
 #include "platform/model/DialogManager.h"
 #include "platform/model/Window.h"
+#include "text/ReadingOrder.h"
+#include "text/ShownText.h"
 
 namespace quiz_test {
 
@@ -60,6 +62,11 @@ std::vector<MessageBoxSeen> QuizTestHost::MessageBoxes()
     for (const platform::MessageBoxRequest& box : platform::Headless().MessageBoxes())
         seen.push_back({box.text, box.caption, box.owner});
     return seen;
+}
+
+std::u16string QuizTestHost::Shown(const CWnd& window)
+{
+    return text::InReadingOrder(text::ShownText(window.m_hWnd->Text()));
 }
 
 std::vector<CWnd*> QuizTestHost::TopLevelDialogs()

@@ -1,4 +1,5 @@
 #include "text/ShownText.h"
+#include "text/ReadingOrder.h"
 
 #include "tests/text/SystemCodePage.h"
 
@@ -33,6 +34,8 @@ const ShownCase kShownCases[] = {
     {"CutAtTheEnd", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA", "\xE6\x97\xA5\xE6\x9C\xAC"},
     {"CutBeforeACaptionsBracket", "[\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA]", "[\xE6\x97\xA5\xE6\x9C\xAC]"},
     {"RestOfACutCharacter", "\xAA\x9E\xE6\x97\xA5\xE6\x9C\xAC", "\xE6\x97\xA5\xE6\x9C\xAC"},
+    {"CutAcrossTheLinesOfAJoinedText", "\xE6\x97\xA5\xE6\x9C\r\n\xAC\r\n\xE8\xAA\x9E", "\xE6\x97\xA5\r\n\r\n\xE8\xAA\x9E"},
+    {"ContinuationInsideALineIsLegacy", "\xE6\x97\xA5 \xAC", "\xC3\xA6\xE2\x80\x94\xC2\xA5 \xC2\xAC"},
     // A cut with no whole character of more than one byte is no sign of UTF-8.
     {"CutWithNothingElseReadsAsLegacy", "abc\xC3", "abc\xC3\x83"},
     {"CutBeforeAnotherCharacterIsNoCut", "\xE6\x97\xA5\xE8\xAA\xE6\x9C\xAC",
@@ -76,6 +79,26 @@ TEST(Utf8FromUtf16, UnpairedSurrogatesBecomeTheReplacementCharacter)
     };
     for (const auto& c : cases)
         EXPECT_EQ(text::Utf8FromUtf16(c.units), c.utf8);
+}
+
+TEST(InReadingOrder, LinesThatBeginRightToLeftReadRightToLeftAsAWhole)
+{
+    const struct {
+        std::u16string shown;
+        std::u16string ordered;
+    } cases[] = {
+        {u"", u""},
+        {u"fran\u00E7ais", u"fran\u00E7ais"},
+        {u"\u65E5\u672C\u8A9E", u"\u65E5\u672C\u8A9E"},
+        {u"\u05E9\u05DC\u05D5\u05DD world!", u"\u202B\u05E9\u05DC\u05D5\u05DD world!\u202C"},
+        {u"12, \"\u0633\u0644\u0627\u0645\"", u"\u202B12, \"\u0633\u0644\u0627\u0645\"\u202C"},
+        // A Latin line that quotes Hebrew stays left to right: a caption.
+        {u"Wordloom 1.0 - [\u05E2\u05D1\u05E8\u05D9\u05EA]", u"Wordloom 1.0 - [\u05E2\u05D1\u05E8\u05D9\u05EA]"},
+        // Each line on its own, line breaks kept as they were.
+        {u"word\r\n\u05E9\u05DC\r\n\r\n\u05D0 b\nc", u"word\r\n\u202B\u05E9\u05DC\u202C\r\n\r\n\u202B\u05D0 b\u202C\nc"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(text::InReadingOrder(c.shown), c.ordered) << text::Utf8FromUtf16(c.shown);
 }
 
 }  // namespace

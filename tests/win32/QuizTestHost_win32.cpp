@@ -7,6 +7,7 @@
 
 #include "platform/win32/ModalLoop.h"
 #include "resources/resource.h"
+#include "text/ShownText.h"
 
 namespace quiz_test {
 
@@ -35,11 +36,16 @@ bool IsDialogWindow(HWND window)
     return GetClassLongPtrA(window, GCW_ATOM) == DialogClassAtom;
 }
 
+std::u16string WideTextOf(HWND window)
+{
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return std::u16string(text.begin(), text.end());
+}
+
 std::string TextOf(HWND window)
 {
-    char text[1024] = {};
-    GetWindowTextA(window, text, sizeof text);
-    return text;
+    return text::Utf8FromUtf16(WideTextOf(window));
 }
 
 // The program's own dialogs: the quiz window and the information windows.
@@ -74,8 +80,10 @@ void AnswerOpenDialog(HWND dialog)
     if (!state.files.empty())
         state.files.pop_front();
     if (choice) {
-        SetDlgItemTextA(dialog, FileNameCombo, choice->c_str());
-        SetDlgItemTextA(dialog, FileNameEdit, choice->c_str());
+        // The path's bytes are UTF-8 (or ANSI), read as the program reads them.
+        const std::u16string path = text::ShownText(*choice);
+        SetDlgItemTextW(dialog, FileNameCombo, reinterpret_cast<const wchar_t*>(path.c_str()));
+        SetDlgItemTextW(dialog, FileNameEdit, reinterpret_cast<const wchar_t*>(path.c_str()));
     }
     PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(choice ? IDOK : IDCANCEL, BN_CLICKED), 0);
 }
@@ -118,6 +126,11 @@ void QuizTestHost::Stop()
     if (state.hook)
         UnhookWindowsHookEx(state.hook);
     state = HostState{};
+}
+
+std::u16string QuizTestHost::Shown(const CWnd& window)
+{
+    return WideTextOf(window.m_hWnd);
 }
 
 void QuizTestHost::ChooseFile(const std::string& path)

@@ -6,6 +6,7 @@
 #include "QuizTest.h"
 
 #include <cstdlib>
+#include <iterator>
 
 namespace quiz_test {
 namespace {
@@ -106,6 +107,45 @@ TEST_F(Win32FrameworkTest, DatabaseTextsOnButtonsAreShownLiterallyAndGiveNoMnemo
     // The keys do reach the dialog manager: Alt+G presses GO!!, which warns.
     PressInDialog(dlg.GetDlgItem(IDCANCEL)->m_hWnd, WM_SYSCHAR, 'g', AltDown);
     EXPECT_EQ(QuizTestHost::MessageBoxes().size(), 1u);
+}
+
+std::u16string WideText(HWND window)
+{
+    wchar_t text[512] = {};
+    const int length = GetWindowTextW(window, text, static_cast<int>(std::size(text)));
+    return std::u16string(text, text + length);
+}
+
+TEST_F(Win32FrameworkTest, WindowsShowEveryScriptAndTheProgramReadsBackItsOwnBytes)
+{
+    const struct {
+        std::string bytes;
+        std::u16string shown;
+    } cases[] = {
+        {"caf\xE9 \x93quoted\x94", u"caf\u00E9 \u201Cquoted\u201D"},
+        {"caf\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC", u"caf\u00E9 \u65E5\u672C"},
+        {"\xEF\xBB\xBF\xD0\xB6\xD0\xB8", u"\u0436\u0438"},
+        {"\xE6\x97\xA5\xE6\x9C", u"\u65E5"},
+        {"\xD7\xA9\xD7\x9C R&D!", u"\u202B\u05E9\u05DC R&D!\u202C"},
+    };
+    const HWND windows[] = {dlg.m_hWnd, dlg.GetDlgItem(IDC_QUESTION)->m_hWnd, dlg.GetDlgItem(IDC_OPTION1)->m_hWnd};
+    for (const auto& c : cases) {
+        for (const HWND window : windows) {
+            CWnd* object = CWnd::FromHandle(window);
+            object->SetWindowText(c.bytes.c_str());
+            EXPECT_EQ(object->GetWindowText().str(), c.bytes);
+            std::u16string shown = c.shown;
+            if (window == windows[2])  // A literal button: '&' doubled for the system.
+                for (std::size_t at = shown.find(u'&'); at != std::u16string::npos; at = shown.find(u'&', at + 2))
+                    shown.insert(at, 1, u'&');
+            EXPECT_EQ(WideText(window), shown) << c.bytes;
+        }
+    }
+    // A text the program did not write reads as what the window shows, in UTF-8.
+    SetWindowTextW(dlg.GetDlgItem(IDC_QUESTION)->m_hWnd, L"\u0436 & \u65E5");
+    EXPECT_EQ(Text(IDC_QUESTION).str(), "\xD0\xB6 & \xE6\x97\xA5");
+    SetWindowTextW(dlg.GetDlgItem(IDC_OPTION1)->m_hWnd, L"R&&D");
+    EXPECT_EQ(Text(IDC_OPTION1).str(), "R&D");
 }
 
 TEST_F(Win32FrameworkTest, AModalRunDisablesOnlyItsOwnerAndKeepsModelessWindowsKeyboard)
