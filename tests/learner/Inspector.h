@@ -35,6 +35,7 @@ struct Tally {
     long closes = 0;         // open databases closed
     long nextQuestions = 0;  // new questions of the database already open
     long meaningToWordQuestions = 0;
+    long digitPicks = 0;     // options picked by their digit keys
 };
 
 // The modal boxes open at the moment, innermost last.

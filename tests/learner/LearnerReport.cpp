@@ -27,10 +27,10 @@ void PrintTally(const Tally& t)
     std::printf("learner: checked %ld questions (%ld from Next >>, %ld meaning to word), %ld refusals to ask, "
                 "%ld verdicts, %ld information windows (%ld usage texts); opened SAT100 %ld times, GRE1265 %ld, "
                 "a chosen file %ld, closed %ld; met %ld message boxes, %ld Open dialogs, %ld About boxes, "
-                "up to %ld boxes open at once\n",
+                "up to %ld boxes open at once; %ld options picked by their digit keys\n",
                 t.questions, t.nextQuestions, t.meaningToWordQuestions, t.noQuestions, t.verdicts, t.infoWindows,
                 t.usageWindows, t.sat100Opens, t.greOpens, t.chosenOpens, t.closes, t.messageBoxes, t.fileDialogs,
-                t.modalDialogs, t.deepestNesting);
+                t.modalDialogs, t.deepestNesting, t.digitPicks);
 }
 
 std::string DescribeFailure(const RunOutcome& outcome, const std::string& origin)

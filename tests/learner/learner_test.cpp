@@ -44,6 +44,7 @@ const Effect kEffects[] = {
     {"questions checked", &Tally::questions},
     {"questions asked by Next >>", &Tally::nextQuestions},
     {"questions asked meaning to word", &Tally::meaningToWordQuestions},
+    {"options picked by their digit keys", &Tally::digitPicks},
     {"refusals to ask", &Tally::noQuestions},
     {"verdicts of GO!!", &Tally::verdicts},
     {"information windows", &Tally::infoWindows},
