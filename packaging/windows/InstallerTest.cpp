@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr int kSkipped = 77;
 const wchar_t kUninstallKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Wordloom";
 // The setup and the uninstaller normally finish in seconds; past this they
 // are taken to be waiting for a window that silent mode should not show.
@@ -291,8 +290,8 @@ int main()
     const Sources sources{argv[2], argv[3]};
     LocalFree(argv);
     if (!RunningUnderWine()) {
-        std::wprintf(L"skipped: this test installs for the whole machine, so it runs only in a Wine prefix\n");
-        return kSkipped;
+        std::fwprintf(stderr, L"refused: this test installs for the whole machine, so it runs only in a Wine prefix\n");
+        return 1;
     }
 
     const std::wstring shortcut = KnownFolder(FOLDERID_CommonPrograms) + L"\\Wordloom.lnk";

@@ -17,7 +17,7 @@
 
 // What the read operations returned, as seen inside the watchdog.
 struct UnreadableOutcome {
-    bool skipped;
+    bool notSetUp;
     DrawResult draw;
     int32_t indices[5];
     char title[255];
@@ -47,7 +47,7 @@ struct UnreadableCase {
     // Prepares the case in the test's directory and returns the database path.
     std::function<PreparedPath(const std::filesystem::path& directory)> prepare;
     // Runs inside the watchdog before the reads; false when the case cannot be
-    // set up here, which skips it.
+    // set up here (root that cannot give up its rights), which fails it.
     std::function<bool()> enter = nullptr;
 };
 

@@ -224,11 +224,13 @@ class AnsiPath : public DatabaseTest, public ::testing::WithParamInterface<AnsiC
 
 TEST_P(AnsiPath, NamesTheFileItsBytesStandFor)
 {
+    // scripts/with-wine pins a locale whose ANSI code page is 1252.
+    ASSERT_EQ(::GetACP(), 1252u) << "these cases hold bytes of code page 1252";
     const AnsiCase& c = GetParam();
     const std::wstring folder = FromAnsi(c.folder);
     const std::wstring file = FromAnsi(c.file);
-    if (file.empty() || (*c.folder != '\0' && folder.empty()))
-        GTEST_SKIP() << "these bytes mean nothing in code page " << ::GetACP();
+    ASSERT_FALSE(file.empty());
+    ASSERT_EQ(*c.folder == '\0', folder.empty());
 
     std::wstring widePath = Directory().wstring() + L"\\";
     std::string ansiPath = Directory().string() + "\\";
@@ -252,8 +254,7 @@ TEST_P(AnsiPath, NamesTheFileItsBytesStandFor)
     EXPECT_EQ(DrawPairIndices(indices[0], indices[1], indices[2], indices[3], indices[4]), DrawResult::Drawn);
 }
 
-// The bytes are letters and signs of code page 1252 (Western European), the
-// usual one; another code page may skip a case.
+// The bytes are letters and signs of code page 1252 (Western European).
 INSTANTIATE_TEST_SUITE_P(CodePage, AnsiPath,
                          ::testing::Values(AnsiCase{"AccentedFileName", "", "caf\xE9.txt"},
                                            AnsiCase{"AccentedFolderName", "\xE9t\xE9", "database.txt"},

@@ -55,14 +55,13 @@ TEST_P(Unreadable, ReadsAsNothingWithoutBlockingOrCreatingAFile)
             ReadPair(0, result.pair);
             DatabasePath = path;
             if (GetParam().enter && !GetParam().enter()) {
-                result.skipped = true;
+                result.notSetUp = true;
                 return;
             }
             ReadEverything(result);
         },
         outcome));
-    if (outcome.skipped)
-        GTEST_SKIP() << "this case cannot be set up here";
+    ASSERT_FALSE(outcome.notSetUp) << "this case cannot be set up here: its entering step failed";
 
     EXPECT_EQ(outcome.draw, DrawResult::Unreadable);
     for (int32_t index : outcome.indices)

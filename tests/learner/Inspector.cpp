@@ -57,6 +57,8 @@ void Inspector::Forget()
     m_imagePath.clear();
     m_asked.clear();
     m_right.clear();
+    m_fileDialogWasUp = false;
+    m_fileDialogUp = false;
 }
 
 const DatabaseImage& Inspector::Image()
@@ -84,6 +86,9 @@ Inspector::MainView Inspector::View(const WindowView& main)
 
 std::string Inspector::Check(const Screen& screen, const Moment& moment)
 {
+    m_fileDialogWasUp = m_fileDialogUp;
+    m_fileDialogUp = std::count(moment.boxes.begin(), moment.boxes.end(), BoxKind::FileDialog) > 0;
+    m_introductionShown = false;
     if (std::string files = m_folders.CheckEntries(); !files.empty())
         return files;
     if (!moment.programRunning) {
@@ -149,6 +154,7 @@ std::string Inspector::CheckInfoWindows(const Screen& screen, const Moment& mome
             if (!StartsWith(now.text, "This is a very simple applet") ||
                 std::count(now.text.begin(), now.text.end(), '\n') != 32)
                 return info.name + " shows another usage text";
+            ++m_tally.usageWindows;
         } else {
             const DatabaseImage& image = Image();
             std::string introduction;
@@ -159,6 +165,15 @@ std::string Inspector::CheckInfoWindows(const Screen& screen, const Moment& mome
             if (now.caption != image.Line(0))
                 return info.name + " has the caption " + Quoted(now.caption) + ", not the title line " +
                        Quoted(image.Line(0));
+            // Only the Open dialog and the two buttons open a database; the
+            // main window takes no input while the dialog is up.
+            m_introductionShown = true;
+            if (m_fileDialogWasUp)
+                ++m_tally.chosenOpens;
+            else if (DatabasePath == "SAT100.TXT")
+                ++m_tally.sat100Opens;
+            else if (DatabasePath == "GRE.TXT")
+                ++m_tally.greOpens;
         }
         if (made || known == m_infos.end())
             ++m_tally.infoWindows;
@@ -200,6 +215,8 @@ std::string Inspector::CheckMain(const WindowView& main)
                       Quoted(view.result) + ", " + Quoted(view.answer);
         else if (anyShown || main.Enabled(IDC_GO) || main.Enabled(IDC_NEXT))
             problem = "the closed window shows options or offers GO!! or Next >>";
+        else if (m_last && m_last->caption != kCaption)
+            ++m_tally.closes;
     } else {
         const bool captionChanged = !m_last || m_last->caption != view.caption;
         if (!StartsWith(view.caption, kCaption + " - [") || view.caption.back() != ']')
@@ -262,6 +279,9 @@ std::string Inspector::CheckQuestion(const WindowView& main, const MainView& vie
     m_right = right;
     m_wordToMeaning = wordToMeaning;
     ++m_tally.questions;
+    m_tally.meaningToWordQuestions += wordToMeaning ? 0 : 1;
+    if (!m_introductionShown && m_last && m_last->caption == view.caption)
+        ++m_tally.nextQuestions;
     return {};
 }
 

@@ -26,6 +26,16 @@ struct Tally {
     long fileDialogs = 0;
     long modalDialogs = 0;   // About boxes
     long deepestNesting = 0; // modal boxes open at once
+    // What each command of the program showed; a command that silently did
+    // nothing leaves its count at zero.
+    long sat100Opens = 0;    // introductions of SAT100.TXT opened by its button
+    long greOpens = 0;       // introductions of GRE.TXT opened by its button
+    long chosenOpens = 0;    // introductions of a file chosen in the Open dialog
+    long usageWindows = 0;   // usage texts (How to Use, F1)
+    long closes = 0;         // open databases closed
+    long nextQuestions = 0;  // new questions of the database already open
+    long meaningToWordQuestions = 0;
+    long digitPicks = 0;     // options picked by their digit keys
 };
 
 // The modal boxes open at the moment, innermost last.
@@ -82,6 +92,11 @@ private:
     std::string m_right;
     bool m_wordToMeaning = true;
     std::map<std::uintptr_t, InfoRecord> m_infos;
+    // Whether the Open dialog was up at the previous look and at this one,
+    // and whether this look found a database's introduction newly shown.
+    bool m_fileDialogWasUp = false;
+    bool m_fileDialogUp = false;
+    bool m_introductionShown = false;
     std::optional<DatabaseImage> m_image;
     std::string m_imagePath;
     std::uint64_t m_imageGeneration = 0;

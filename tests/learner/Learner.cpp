@@ -132,6 +132,7 @@ std::optional<Action> LearnerCore::NextAction(const Screen& screen, const BoxKin
     if (m_learner.onAction)
         m_learner.onAction(m_done, action);
     ++m_done;
+    m_lastAction = action;
     return action;
 }
 
@@ -141,10 +142,26 @@ void LearnerCore::Inspect(const Screen& screen, const Moment& moment, const std:
         return;
     const std::string when = "after action " + std::to_string(m_done) + " (" + after + ")";
     std::string problem = m_inspector.Check(screen, moment);
+    if (problem.empty() && m_lastAction)
+        problem = CheckDigitPick(*m_lastAction, screen);
+    m_lastAction.reset();
     if (problem.empty() && m_learner.onScreen)
         problem = m_learner.onScreen(when, screen);
     if (!problem.empty())
         Fail(when + ": " + problem);
+}
+
+std::string LearnerCore::CheckDigitPick(const Action& action, const Screen& screen)
+{
+    if (action.kind != ActionKind::Char || action.character < '1' || action.character > '5')
+        return {};
+    const WindowView* main = screen.Find("main");
+    if (!main || !main->enabled || screen.focus.rfind("main:", 0) != 0 || !main->Visible(IDC_OPTION1))
+        return {};
+    if (!main->Checked(IDC_OPTION1 + (action.character - '1')))
+        return std::string("the key ") + action.character + " did not pick its option";
+    ++m_inspector.Counts().digitPicks;
+    return {};
 }
 
 void LearnerCore::Fail(const std::string& what)

@@ -74,6 +74,9 @@ private:
     void Run();
     // The checks once a run of the program has ended, and the marks due.
     void AfterProgram(long actionsBefore);
+    // Fails unless a digit typed while the main window holds the focus with
+    // its options shown has picked its option.
+    std::string CheckDigitPick(const Action& action, const Screen& screen);
 
     Learner& m_learner;
     WatchedFolders& m_folders;
@@ -85,6 +88,8 @@ private:
     long m_programRuns = 0;
     std::size_t m_nextMark = 0;
     std::string m_failure;
+    // The action whose screen the next look judges.
+    std::optional<Action> m_lastAction;
 };
 
 class Learner::Driver : public LearnerCore {

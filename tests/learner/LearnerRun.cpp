@@ -26,13 +26,13 @@ std::string Signature(const std::string& message)
 }
 
 // Makes the learner's run compare each screen with the plan's expected ones.
-void ExpectScreens(Learner& learner, const RunPlan& plan)
+void ExpectScreens(Learner& learner, const RunPlan& plan, long& compared)
 {
     if (plan.expectedScreens.empty())
         return;
-    learner.onScreen = [&plan, next = std::size_t{0}](const std::string& after, const Screen& screen) mutable {
+    learner.onScreen = [&plan, &compared](const std::string& after, const Screen& screen) {
         const std::string shown = ScreenEntry(after, screen);
-        const std::size_t at = next++;
+        const auto at = static_cast<std::size_t>(compared++);
         if (at >= plan.expectedScreens.size())
             return std::string("a screen more than the other window system showed:\n") + shown;
         if (shown != plan.expectedScreens[at])
@@ -57,7 +57,7 @@ RunOutcome PlayHere(const RunPlan& plan, const LogLine& logLine)
     learner.onProgramStart = [&logLine](long run) {
         logLine("# the program starts (run " + std::to_string(run) + ")", false);
     };
-    ExpectScreens(learner, plan);
+    ExpectScreens(learner, plan, outcome.screensCompared);
     if (plan.heapMark > 0) {
         learner.marks = {plan.heapMark, plan.actions};
         learner.onMark = [&outcome](long done) {
@@ -65,6 +65,7 @@ RunOutcome PlayHere(const RunPlan& plan, const LogLine& logLine)
                 outcome.heapMarkActions = done;
                 outcome.heapAtMark = LiveHeapBytes();
             } else {
+                outcome.heapEndActions = done;
                 outcome.heapAtEnd = LiveHeapBytes();
             }
         };

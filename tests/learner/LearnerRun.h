@@ -37,9 +37,14 @@ struct RunPlan {
 struct RunFigures {
     long actionsDone = 0;
     long programRuns = 0;
+    // The live heap at the mark and at the end, and after how many actions
+    // each was measured (0: not measured).
     long heapMarkActions = 0;
+    long heapEndActions = 0;
     std::size_t heapAtMark = 0;
     std::size_t heapAtEnd = 0;
+    // How many screens were compared with the plan's expected ones.
+    long screensCompared = 0;
     Tally tally;
 };
 

@@ -139,9 +139,13 @@ void WatchedFolders::Edit(const std::string& databasePath, const std::string& ch
     const std::string name = NameInWorking(databasePath).value_or(kDrill);
     try {
         Change(name, change, number);
-    } catch (const fs::filesystem_error&) {
-        // The system refused: Windows removes no folder that a program has
-        // open, such as the one the Open dialog shows. What is there stays.
+    } catch (const fs::filesystem_error& error) {
+        // Windows removes no folder that a program has open, such as the one
+        // the Open dialog shows: what is there stays. Any other refusal, such
+        // as a file the program holds locked, is the program's fault.
+        std::error_code ignored;
+        if (!fs::is_directory(error.path1(), ignored))
+            throw std::runtime_error("the edit \"" + change + "\" of \"" + name + "\" was refused: " + error.what());
         Reread(name);
     }
     m_workingPrints = Scan(Working());

@@ -2,26 +2,26 @@
 // the build (learner_tests on our window model, learner_win32_tests on real
 // windows under Win32): it clicks, types, chooses menu commands, answers or
 // ignores modal boxes and edits the database files while the program runs,
-// and checks the program after every action. A failure prints the seed and
-// the shortest action list that still fails; such a list, one action a
-// line, replays with
-//     learner_tests --replay=<file>    (or WORDLOOM_LEARNER_REPLAY=<file>)
-// and, once the fault is fixed, belongs in the table of kept paths
-// (KeptPaths.cpp).
+// and checks the program after every action. A run passes only if it played
+// all its actions, every command showed its effect to the judge at least
+// once, and the live heap was measured at its mark and at its end. A failure
+// prints the seed and the shortest action list that still fails; such a
+// list, one action a line, replays with learner_replay <file> (on real
+// windows learner_win32_replay.exe <file>) and, once the fault is fixed,
+// belongs in the table of kept paths (KeptPaths.cpp).
 //
 // The seed and the number of actions come from --seed= and --actions= or
 // from WORDLOOM_LEARNER_SEED and WORDLOOM_LEARNER_ACTIONS.
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "tests/learner/HeapCounter.h"
 #include "tests/learner/KeptPaths.h"
+#include "tests/learner/LearnerReport.h"
 #include "tests/learner/LearnerRun.h"
 
 namespace {
@@ -33,69 +33,57 @@ constexpr long kHeapMark = 1000;
 
 std::uint32_t g_seed = 20261212;
 long g_actions = WORDLOOM_LEARNER_ACTIONS;
-std::string g_replay;
 
-std::vector<std::string> SplitLines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line))
-        lines.push_back(line);
-    return lines;
-}
-
-std::string Joined(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\n";
-    return text;
-}
-
-void PrintTally(const Tally& t)
-{
-    std::printf("learner: checked %ld questions, %ld refusals to ask, %ld verdicts, %ld information windows; "
-                "met %ld message boxes, %ld Open dialogs, %ld About boxes, up to %ld boxes open at once\n",
-                t.questions, t.noQuestions, t.verdicts, t.infoWindows, t.messageBoxes, t.fileDialogs, t.modalDialogs,
-                t.deepestNesting);
-}
-
-// On failure: the seed, what failed, and the shortest list that still fails.
-// The whole list goes to a file in the current folder first.
-void ReportFailure(const RunOutcome& outcome, const std::string& origin)
-{
-    const std::string whole = "learner-failure.txt";
-    std::ofstream(whole) << "# " << origin << ": " << outcome.message << "\n" << Joined(outcome.log);
-    std::printf("learner: %s failed: %s\nlearner: the whole list is in %s; shrinking its %zu actions...\n",
-                origin.c_str(), outcome.message.c_str(), whole.c_str(), outcome.log.size());
-    std::fflush(stdout);
-    const std::vector<std::string> shortest = Shrink(outcome);
-    ADD_FAILURE() << origin << ": " << outcome.message << "\nThe shortest action list that still fails ("
-                  << shortest.size() << " actions):\n"
-                  << Joined(shortest);
-}
+// Each count of the tally that some command of the program alone makes grow:
+// were that command to do nothing, its count would stay at zero.
+struct Effect {
+    const char* what;
+    long Tally::*count;
+};
+const Effect kEffects[] = {
+    {"questions checked", &Tally::questions},
+    {"questions asked by Next >>", &Tally::nextQuestions},
+    {"questions asked meaning to word", &Tally::meaningToWordQuestions},
+    {"options picked by their digit keys", &Tally::digitPicks},
+    {"refusals to ask", &Tally::noQuestions},
+    {"verdicts of GO!!", &Tally::verdicts},
+    {"information windows", &Tally::infoWindows},
+    {"usage texts", &Tally::usageWindows},
+    {"lists opened by SAT100", &Tally::sat100Opens},
+    {"lists opened by GRE1265", &Tally::greOpens},
+    {"lists chosen in the Open dialog", &Tally::chosenOpens},
+    {"lists closed", &Tally::closes},
+    {"message boxes", &Tally::messageBoxes},
+    {"Open dialogs", &Tally::fileDialogs},
+    {"About boxes", &Tally::modalDialogs},
+};
 
 TEST(Learner, ProgramStaysRightThroughRandomActions)
 {
+    ASSERT_GT(g_actions, kHeapMark) << "a run of " << g_actions << " actions measures no growth of the heap";
     RunPlan plan;
     plan.seed = g_seed;
     plan.actions = g_actions;
-    plan.heapMark = g_actions > kHeapMark ? kHeapMark : 0;
+    plan.heapMark = kHeapMark;
     const RunOutcome outcome = RunLearner(plan);
     std::printf("learner: seed %u, %ld actions, %ld runs of the program, %.1f s\n", plan.seed, outcome.actionsDone,
                 outcome.programRuns, outcome.seconds);
     if (outcome.kind != RunOutcome::Kind::Passed) {
-        ReportFailure(outcome, "seed " + std::to_string(plan.seed));
+        ADD_FAILURE() << DescribeFailure(outcome, "seed " + std::to_string(plan.seed));
         return;
     }
     PrintTally(outcome.tally);
-    if (plan.heapMark > 0) {
-        std::printf("learner: live heap (%s) %zu bytes after %ld actions, %zu bytes after %ld\n", HeapMeasure(),
-                    outcome.heapAtMark, outcome.heapMarkActions, outcome.heapAtEnd, outcome.actionsDone);
-        const std::size_t growth = outcome.heapAtEnd > outcome.heapAtMark ? outcome.heapAtEnd - outcome.heapAtMark : 0;
-        EXPECT_LE(growth, kHeapSlack) << "the heap grows with the number of actions";
-    }
+    // The two marks put every file back, and count as actions of their own.
+    EXPECT_EQ(outcome.actionsDone, plan.actions + 1) << "the run stopped before its last action";
+    for (const Effect& effect : kEffects)
+        EXPECT_GT(outcome.tally.*effect.count, 0) << "no " << effect.what << " in the whole run";
+
+    ASSERT_GT(outcome.heapMarkActions, 0) << "the heap was not measured at its mark";
+    ASSERT_GT(outcome.heapEndActions, outcome.heapMarkActions) << "the heap was not measured at the end";
+    std::printf("learner: live heap (%s) %zu bytes after %ld actions, %zu bytes after %ld\n", HeapMeasure(),
+                outcome.heapAtMark, outcome.heapMarkActions, outcome.heapAtEnd, outcome.heapEndActions);
+    const std::size_t growth = outcome.heapAtEnd > outcome.heapAtMark ? outcome.heapAtEnd - outcome.heapAtMark : 0;
+    EXPECT_LE(growth, kHeapSlack) << "the heap grows with the number of actions";
 }
 
 TEST(Learner, ReplaysOfKeptPaths)
@@ -108,23 +96,6 @@ TEST(Learner, ReplaysOfKeptPaths)
         EXPECT_EQ(outcome.kind, RunOutcome::Kind::Passed) << outcome.message;
         EXPECT_EQ(outcome.actionsDone, static_cast<long>(plan.script.size()));
     }
-}
-
-TEST(Learner, ReplayOfAGivenList)
-{
-    if (g_replay.empty())
-        GTEST_SKIP() << "no list given (--replay=<file> or WORDLOOM_LEARNER_REPLAY)";
-    std::ifstream in(g_replay);
-    ASSERT_TRUE(in) << "cannot read " << g_replay;
-    std::ostringstream text;
-    text << in.rdbuf();
-    RunPlan plan;
-    plan.script = SplitLines(text.str());
-    const RunOutcome outcome = RunLearner(plan);
-    std::printf("learner: replayed %ld actions in %.1f s\n", outcome.actionsDone, outcome.seconds);
-    PrintTally(outcome.tally);
-    if (outcome.kind != RunOutcome::Kind::Passed)
-        ReportFailure(outcome, g_replay);
 }
 
 const char* Setting(int argc, char** argv, const std::string& option, const char* variable)
@@ -145,7 +116,5 @@ int main(int argc, char** argv)
         g_seed = static_cast<std::uint32_t>(std::strtoul(seed, nullptr, 10));
     if (const char* actions = Setting(argc, argv, "actions", "WORDLOOM_LEARNER_ACTIONS"))
         g_actions = std::strtol(actions, nullptr, 10);
-    if (const char* replay = Setting(argc, argv, "replay", "WORDLOOM_LEARNER_REPLAY"))
-        g_replay = replay;
     return RUN_ALL_TESTS();
 }

@@ -32,12 +32,16 @@ void PlayAndCompare(const ScreenLog& model)
     plan.script = model.actions;
     plan.expectedScreens = model.screens;
     const RunOutcome outcome = RunLearner(plan);
-    std::printf("side by side: %s: %ld actions and %zu screens compared, %ld runs of the program, %.1f s\n",
-                model.name.c_str(), outcome.actionsDone, model.screens.size(), outcome.programRuns, outcome.seconds);
+    std::printf("side by side: %s: %ld actions and %ld of %zu screens compared, %ld runs of the program, %.1f s\n",
+                model.name.c_str(), outcome.actionsDone, outcome.screensCompared, model.screens.size(),
+                outcome.programRuns, outcome.seconds);
     std::string actions;
     for (const std::string& line : outcome.log)
         actions += line + "\n";
     EXPECT_EQ(outcome.kind, RunOutcome::Kind::Passed) << outcome.message << "\nThe actions:\n" << actions;
+    // A run that stopped early agrees with the model on every screen it judged.
+    EXPECT_EQ(outcome.actionsDone, static_cast<long>(model.actions.size())) << "actions played";
+    EXPECT_EQ(outcome.screensCompared, static_cast<long>(model.screens.size())) << "screens judged";
 }
 
 TEST(SideBySide, RealWindowsShowWhatTheModelShows)

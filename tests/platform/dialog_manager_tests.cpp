@@ -168,30 +168,32 @@ TEST_F(DialogManagerTest, EscapeAndTheCloseBoxSendCancelUnlessCancelIsDisabled)
 
 TEST_F(DialogManagerTest, MnemonicsClickButtonsAndLabelsMoveTheFocus)
 {
+    enum class Press { Taken, Ignored };
     struct Case {
         char letter;
+        Press press;
         std::vector<std::string> log;
         int focus;
     };
+    // Each press starts with the focus on Cancel.
     const Case cases[] = {
-        {'a', {"apply"}, IDC_APPLY},
-        {'R', {"red, checked"}, IDC_RED},
+        {'a', Press::Taken, {"apply"}, IDC_APPLY},
+        {'R', Press::Taken, {"red, checked"}, IDC_RED},
         // "Co&lour" is a label: the focus goes to the next tab stop, which is
         // the group's checked button since 'R' checked it.
-        {'l', {}, IDC_RED},
-        {'n', {}, IDC_NAME},
-        {'h', {}, IDC_NAME},  // The hidden button's letter does nothing.
-        {'d', {}, IDC_NAME},  // "R&D" shows its text literally: no mnemonic.
+        {'l', Press::Taken, {}, IDC_RED},
+        {'n', Press::Taken, {}, IDC_NAME},
+        {'h', Press::Ignored, {}, IDCANCEL},  // The hidden button's letter does nothing.
+        {'d', Press::Ignored, {}, IDCANCEL},  // "R&D" shows its text literally: no mnemonic.
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(1, c.letter));
         dlg.log.clear();
         platform::SetFocus(&item(IDCANCEL));
         const bool taken = platform::PressCharacter(*dlg.m_hWnd, c.letter, Modifiers::Alt);
+        EXPECT_EQ(taken, c.press == Press::Taken) << "whether the press was taken";
         EXPECT_EQ(dlg.log, c.log);
-        if (taken) {
-            EXPECT_EQ(platform::GetFocus(), &item(c.focus));
-        }
+        EXPECT_EQ(platform::GetFocus(), &item(c.focus));
     }
     EXPECT_EQ(item(IDC_LITERAL).Text(), "R&D");
 

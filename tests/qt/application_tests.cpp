@@ -1,6 +1,7 @@
 // The program's QApplication, started as a learner might start the program:
 // with options that Qt would read as its own on the command line. The
-// program takes no arguments and must look and behave as without them.
+// program takes no arguments and must look and behave as without them. The
+// run has a temporary home, as the other Qt tests have.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <QStyle>
 
 #include "platform/qt/DesktopApplication.h"
+#include "tests/qt/TemporaryHome.h"
 
 namespace {
 
@@ -32,6 +34,7 @@ TEST(DesktopApplication, NoNameStandsInForAnEmptyCaption)
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    TemporaryHome home;
     char name[] = "wloom";
     char reverse[] = "-reverse";
     char style[] = "-style";
@@ -39,6 +42,10 @@ int main(int argc, char** argv)
     char platformOption[] = "-platform";
     char minimal[] = "minimal";
     char* arguments[] = {name, reverse, style, windows, platformOption, minimal, nullptr};
-    platform::DesktopApplication application(6, arguments);
-    return RUN_ALL_TESTS();
+    int result = 0;
+    {
+        platform::DesktopApplication application(6, arguments);
+        result = RUN_ALL_TESTS();
+    }
+    return result;
 }

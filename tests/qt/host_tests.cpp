@@ -7,6 +7,8 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFont>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -37,6 +39,35 @@
 using namespace host_ids;
 
 namespace {
+
+// The dialog base units that every layout below is measured in, for a font
+// whose metrics are known apart from the code: each glyph of DejaVu Sans
+// Mono advances 1233 units of its 2048 to the em, and its ascent and
+// descent are 1901 and 483 units (its hmtx and hhea tables). So x is the
+// advance in pixels, rounded, and y is the ascent and the descent, each
+// rounded up to whole pixels, added.
+TEST(DialogBaseUnits, MatchAFontsPublishedMetrics)
+{
+    struct Case {
+        int pixels;
+        int x;
+        int y;
+    };
+    const Case cases[] = {
+        {16, 10, 15 + 4},  // 9.63; 14.85 and 3.77
+        {20, 12, 19 + 5},  // 12.04; 18.56 and 4.72
+        {32, 19, 30 + 8},  // 19.27; 29.70 and 7.55
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.pixels) + " pixels");
+        QFont font(QStringLiteral("DejaVu Sans Mono"));
+        font.setPixelSize(c.pixels);
+        ASSERT_EQ(QFontInfo(font).family(), QStringLiteral("DejaVu Sans Mono"));
+        const platform::BaseUnits units = platform::MeasureBaseUnits(font);
+        EXPECT_EQ(units.x, c.x);
+        EXPECT_EQ(units.y, c.y);
+    }
+}
 
 TEST_F(HostTest, RadioButtonsShowTheModelsCheckAndNeverCheckThemselves)
 {

@@ -25,6 +25,30 @@ namespace {
 
 using platform::ContrastRatio;
 
+// The ratio that judges every palette below, against values worked out by
+// hand from the WCAG 2 formula (and quoted to two places in its guides).
+TEST(ContrastRatio, AgreesWithWorkedValues)
+{
+    struct Case {
+        QColor a;
+        QColor b;
+        double ratio;
+    };
+    const Case cases[] = {
+        {Qt::black, Qt::white, 21.0},
+        {Qt::white, Qt::white, 1.0},
+        {QColor(0x77, 0x77, 0x77), Qt::white, 4.48},
+        {QColor(0x76, 0x76, 0x76), Qt::white, 4.54},
+        {QColor(0xFF, 0x00, 0x00), Qt::white, 4.00},
+        {QColor(0x00, 0x00, 0xFF), Qt::black, 2.44},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.a.name().toStdString() + " on " + c.b.name().toStdString());
+        EXPECT_NEAR(ContrastRatio(c.a, c.b), c.ratio, 0.005);
+        EXPECT_NEAR(ContrastRatio(c.b, c.a), c.ratio, 0.005);
+    }
+}
+
 QPalette Palette(std::initializer_list<std::pair<QPalette::ColorRole, QColor>> colors)
 {
     QPalette palette = QApplication::style()->standardPalette();

@@ -83,7 +83,7 @@ TEST_F(QuizWindowTest, OpeningAChosenFileShowsItsTitleIntroductionAndAQuestion)
     EXPECT_EQ(InfoWindows()[0]->GetWindowText(), "French verbs");
 }
 
-TEST_F(QuizWindowTest, CancellingTheOpenDialogChangesNothing)
+TEST_F(QuizWindowTest, CancellingTheOpenDialogEmptiesThePathAndChangesNothingElse)
 {
     DatabasePath = "earlier.txt";
     QuizTestHost::CancelFile();

@@ -22,7 +22,7 @@ struct BadInput {
     // The title the window shows, when the case pins it down.
     std::function<std::string()> title;
     // Runs inside the watchdog before the reads; false when the case cannot
-    // be set up here, which skips it.
+    // be set up here (root that cannot give up its rights), which fails it.
     std::function<bool()> enter = nullptr;
 };
 

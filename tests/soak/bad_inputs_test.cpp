@@ -113,23 +113,24 @@ void ReadAndOpen(const std::string& path, Outcome& outcome)
 
 // Runs the case under a watchdog, so that a read that blocks or never ends
 // fails the case instead of hanging the run. The case's enter step runs
-// first; when it cannot be set up the case is skipped.
+// first; when it cannot be set up the case fails.
 ::testing::AssertionResult RunGuarded(const std::string& path, const std::function<bool()>& enter,
-                                      Outcome& outcome, bool& skipped)
+                                      Outcome& outcome)
 {
     struct Report {
-        bool skipped;
+        bool notSetUp;
         Outcome outcome;
     } report{};
     const std::function<void(Report&)> body = [&](Report& r) {
         if (enter && !enter())
-            r.skipped = true;
+            r.notSetUp = true;
         else
             ReadAndOpen(path, r.outcome);
     };
     const ::testing::AssertionResult ran = RunWithWatchdog(kWatchdogSeconds, body, report);
     outcome = report.outcome;
-    skipped = report.skipped;
+    if (ran && report.notSetUp)
+        return ::testing::AssertionFailure() << "this case cannot be set up here: its entering step failed";
     return ran;
 }
 
@@ -206,10 +207,7 @@ TEST_P(BadInputs, EndPromptlyAndLeaveTheFolderAsItWas)
     const auto before = folder.Contents(SoakFolder::Detail::Bytes);
 
     Outcome outcome;
-    bool skipped = false;
-    ASSERT_TRUE(RunGuarded(path, input.enter, outcome, skipped));
-    if (skipped)
-        GTEST_SKIP() << "this case cannot be set up here";
+    ASSERT_TRUE(RunGuarded(path, input.enter, outcome));
     std::printf("bad input %s: reads and draw %.1f ms, opening in the window %.1f ms\n", input.name,
                 outcome.layerMs, outcome.windowMs);
 

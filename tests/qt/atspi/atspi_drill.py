@@ -207,9 +207,12 @@ def drill(window, data_dir, heard):
 
     heard.clear()
     act(find(window, "GO!!", "push button"), "Press")
+    # Until GO!! has been taken the label still says "Don't know.": the wait
+    # is for the verdict itself.
+    verdict = "YES! You got it!"
     result = wait_for(lambda: next((n for n in walk(window) if n.getRoleName() == "label"
-                                    and n.description == "Answer" and n.name), None), "the verdict")
-    check(result.name == "YES! You got it!", "verdict %r" % result.name)
+                                    and n.description == "Answer" and n.name == verdict), None),
+                      "the verdict %r" % verdict)
     wait_for(lambda: ("object:property-change:accessible-name", result.name) in heard or None,
              "the verdict announced")
 
