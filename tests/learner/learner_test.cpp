@@ -15,7 +15,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -23,6 +22,7 @@
 #include "tests/learner/HeapCounter.h"
 #include "tests/learner/KeptPaths.h"
 #include "tests/learner/LearnerRun.h"
+#include "tests/support/ReadLines.h"
 
 namespace {
 
@@ -34,16 +34,6 @@ constexpr long kHeapMark = 1000;
 std::uint32_t g_seed = 20261212;
 long g_actions = WORDLOOM_LEARNER_ACTIONS;
 std::string g_replay;
-
-std::vector<std::string> SplitLines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line))
-        lines.push_back(line);
-    return lines;
-}
 
 std::string Joined(const std::vector<std::string>& lines)
 {
@@ -103,7 +93,7 @@ TEST(Learner, ReplaysOfKeptPaths)
     for (std::size_t i = 0; i < kKeptPathCount; ++i) {
         SCOPED_TRACE(kKeptPaths[i].path);
         RunPlan plan;
-        plan.script = SplitLines(kKeptPaths[i].actions);
+        plan.script = LinesOf(std::string(kKeptPaths[i].actions));
         const RunOutcome outcome = RunLearner(plan);
         EXPECT_EQ(outcome.kind, RunOutcome::Kind::Passed) << outcome.message;
         EXPECT_EQ(outcome.actionsDone, static_cast<long>(plan.script.size()));
@@ -116,10 +106,8 @@ TEST(Learner, ReplayOfAGivenList)
         GTEST_SKIP() << "no list given (--replay=<file> or WORDLOOM_LEARNER_REPLAY)";
     std::ifstream in(g_replay);
     ASSERT_TRUE(in) << "cannot read " << g_replay;
-    std::ostringstream text;
-    text << in.rdbuf();
     RunPlan plan;
-    plan.script = SplitLines(text.str());
+    plan.script = LinesOf(in);
     const RunOutcome outcome = RunLearner(plan);
     std::printf("learner: replayed %ld actions in %.1f s\n", outcome.actionsDone, outcome.seconds);
     PrintTally(outcome.tally);

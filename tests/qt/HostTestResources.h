@@ -6,7 +6,7 @@
 // radio-marked items, a modeless tool window and a modal box.
 
 #include "platform/framework/Framework.h"
-#include "platform/model/Resources.h"
+#include "platform/framework/ResourceSet.h"
 
 namespace host_ids {
 constexpr UINT IDD_HOST = 300;

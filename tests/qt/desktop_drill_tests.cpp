@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/model/TopLevelWindows.h"
 #include "platform/qt/ClientArea.h"
 #include "platform/qt/FileDialog.h"
 #include "platform/qt/GroupBox.h"
@@ -62,11 +63,7 @@ TEST_F(DrillTest, UsingTheOpenDialogWritesNothingInTheHomeFolder)
     EXPECT_TRUE(before.empty()) << "the test main gives an empty home folder";
 
     bool chosenThenCancelled = false;
-    const int status = RunProgram([&] {
-        CQuizDlg* dlg = MainDialog();
-        ASSERT_TRUE(dlg);
-        platform::DialogFrame* frame = FrameOf(*dlg->m_hWnd);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+    const int status = RunOnMainWindow([&](CQuizDlg*, platform::DialogFrame* frame) {
         QTimer::singleShot(0, [&] {
             auto* files = ShownTopLevel<platform::FileDialog>();
             if (!files)
@@ -90,11 +87,7 @@ TEST_F(DrillTest, UsingTheOpenDialogWritesNothingInTheHomeFolder)
 
 TEST_F(DrillTest, GroupBoxTitlesSitInTheTopLineAndTheirControlsInsideTheFrame)
 {
-    const int status = RunProgram([&] {
-        CQuizDlg* dlg = MainDialog();
-        ASSERT_TRUE(dlg);
-        platform::DialogFrame* frame = FrameOf(*dlg->m_hWnd);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+    const int status = RunOnMainWindow([&](CQuizDlg* dlg, platform::DialogFrame* frame) {
         QTest::mouseClick(Control(IDC_SAT100), Qt::LeftButton);  // Every control shows.
         frame->activateWindow();
 
@@ -174,11 +167,7 @@ TEST_F(DrillTest, CaptionsShowNoByteOrderMarkAndAnEmptyTitleStaysEmpty)
     };
     std::vector<Seen> seen;
 
-    const int status = RunProgram([&] {
-        CQuizDlg* dlg = MainDialog();
-        ASSERT_TRUE(dlg);
-        platform::DialogFrame* frame = FrameOf(*dlg->m_hWnd);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+    const int status = RunOnMainWindow([&](CQuizDlg* dlg, platform::DialogFrame* frame) {
         for (const Database& database : databases) {
             QTimer::singleShot(0, [&] {
                 if (auto* files = ShownTopLevel<platform::FileDialog>()) {
@@ -218,11 +207,7 @@ TEST_F(DrillTest, CaptionsShowNoByteOrderMarkAndAnEmptyTitleStaysEmpty)
 // screen is smaller than the main window.
 TEST_F(DrillTest, AtEveryScaleTheAnswerBoxKeepsItsBorderAndTheWindowsStayOnTheScreen)
 {
-    const int status = RunProgram([&] {
-        CQuizDlg* dlg = MainDialog();
-        ASSERT_TRUE(dlg);
-        platform::DialogFrame* frame = FrameOf(*dlg->m_hWnd);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+    const int status = RunOnMainWindow([&](CQuizDlg*, platform::DialogFrame* frame) {
         QTest::mouseClick(Control(IDC_SAT100), Qt::LeftButton);
         QCoreApplication::processEvents();
 
