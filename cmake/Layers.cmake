@@ -28,6 +28,12 @@ set(WORDLOOM_LAYER_FENCE
   "platform/framework/Constants.h:platform/model/ModelConstants.h"
 )
 
+# The window systems' own folders. Elsewhere Qt is not included at all, and
+# a system's own header (<windows.h>, <unistd.h>, <sys/stat.h>: any header
+# named .h) only in a file written for that system, X_posix.cpp or X_win.cpp.
+set(WORDLOOM_QT_FOLDER "platform/qt")
+set(WORDLOOM_SYSTEM_FOLDERS "platform/qt" "platform/win32")
+
 # The folder of the table that a path in the repository belongs to, or "".
 function(wordloom_layer_of path out)
   set(best "")
@@ -95,6 +101,18 @@ function(wordloom_check_layers root)
       endif()
       string(APPEND violations "\n  ${file} includes \"${included}\" (${layer}/ may not use ${target}/)")
     endforeach()
+    if(NOT layer IN_LIST WORDLOOM_SYSTEM_FOLDERS)
+      file(STRINGS "${root}/${file}" system_includes REGEX "^[ \t]*#[ \t]*include[ \t]*<")
+      foreach(line IN LISTS system_includes)
+        string(REGEX REPLACE "^[^<]*<([^>]*)>.*$" "\\1" included "${line}")
+        if(included MATCHES "^Q")
+          string(APPEND violations "\n  ${file} includes <${included}> (Qt belongs to ${WORDLOOM_QT_FOLDER}/)")
+        elseif(included MATCHES "\\.h$" AND NOT file MATCHES "_(posix|win)\\.cpp$")
+          string(APPEND violations
+                 "\n  ${file} includes <${included}> (a system's header belongs in an X_posix.cpp or X_win.cpp file)")
+        endif()
+      endforeach()
+    endif()
   endforeach()
   if(violations)
     message(FATAL_ERROR "Includes against the direction of the layers:${violations}")

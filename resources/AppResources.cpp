@@ -107,7 +107,8 @@ DialogTemplate AboutTemplate()
         {8, "MS Sans Serif", 0, false, 1},
         {
             {WindowClass::Static, NoId, "", 5, 5, 20, 20, Visible | SS_ICON, 0, IDI_QUIZ},
-            {WindowClass::Static, NoId, version::ProgramTitle, 40, 10, 119, 8, Visible | WS_GROUP | SS_LEFT | SS_NOPREFIX},
+            {WindowClass::Static, NoId, version::ProgramTitle, 40, 10, 119, 8,
+             Visible | WS_GROUP | SS_LEFT | SS_NOPREFIX},
             {WindowClass::Static, NoId, "Copyright (C) 2026 the Wordloom project", 35, 30, 145, 8,
              Visible | WS_GROUP | SS_LEFT},
             {WindowClass::Button, IDOK, "OK", 178, 7, 32, 14, Visible | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON},

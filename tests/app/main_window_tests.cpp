@@ -152,7 +152,8 @@ TEST_F(MainWindowTest, EveryWayOfEndingTheDialogEndsItWithItsCode)
         {"Quit", [](Window& w) { platform::Click(*w.ChildById(IDCANCEL)); }, IDCANCEL},
         {"Escape", [](Window& w) { platform::PressKey(w, platform::Key::Escape); }, IDCANCEL},
         {"close box", [](Window& w) { platform::PressCloseBox(w); }, IDCANCEL},
-        {"Close in the system menu", [](Window& w) { platform::ChooseMenuItem(w, SC_CLOSE, platform::WhichMenu::System); }, IDCANCEL},
+        {"Close in the system menu",
+         [](Window& w) { platform::ChooseMenuItem(w, SC_CLOSE, platform::WhichMenu::System); }, IDCANCEL},
         {"Enter on an option",
          [](Window& w) {
              platform::Click(*w.ChildById(IDC_SAT100));

@@ -1,7 +1,5 @@
 #include "tests/learner/DatabaseImage.h"
 
-#include "database/layout.h"
-
 namespace {
 
 constexpr std::size_t kLineBytes = 254;

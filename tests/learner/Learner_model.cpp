@@ -206,7 +206,8 @@ void Learner::Driver::State::Perform(const Action& action)
     case ActionKind::SysMenu:
         if (window) {
             input = Input::Before(window, nullptr);
-            input.taken = platform::ChooseMenuItem(*window, static_cast<UINT>(action.number), platform::WhichMenu::System);
+            input.taken =
+                platform::ChooseMenuItem(*window, static_cast<UINT>(action.number), platform::WhichMenu::System);
         }
         break;
     case ActionKind::CloseBox:
