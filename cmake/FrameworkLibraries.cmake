@@ -1,4 +1,4 @@
-# The program's own libraries (windows/, quiz/, app/) are written against the
+# The program's own libraries (auxiliary/, quiz/, app/) are written against the
 # framework alone. A build makes them once for each version of the framework
 # it has: against the model (no suffix: wordloom_quiz, for the headless and
 # Qt hosts) and, in the Windows build, against Win32 (suffix _win32:
@@ -22,7 +22,7 @@ function(wordloom_framework_library name kind)
     endif()
     set(target wordloom_${name}${suffix})
     add_library(${target} ${kind} ${arg_SOURCES})
-    set(links wordloom_database wordloom_platform${suffix})
+    set(links wordloom_database wordloom_platform${suffix} wordloom_resource_headers)
     foreach(used IN LISTS arg_USES)
       list(PREPEND links wordloom_${used}${suffix})
     endforeach()

@@ -1,12 +1,12 @@
 #include "quiz/QuizDlg.h"
 
+#include "auxiliary/AboutBox.h"
+#include "auxiliary/InfoDlg.h"
+#include "resources/Version.h"
 #include "resources/resource.h"
-#include "windows/AboutBox.h"
-#include "windows/InfoDlg.h"
 
 namespace {
 
-const char* const ProgramCaption = "Wordloom 1.0";
 const char* const ClosedQuestion = "Please open a vocab list or database from the File Menu.";
 const char* const ClosedResult = "Don't know.";
 const char* const RightAnswer = "YES! You got it!";
@@ -141,7 +141,7 @@ void CQuizDlg::OnNextQuestion()
     }
     m_nCorrectSlot = RandomBelow(OptionCount) + 1;
     ReadPair(m_aPairIndex[0], m_questionPair);
-    for (int i = 1; i < 5; ++i)
+    for (int i = 1; i < OptionCount; ++i)
         ReadPair(m_aPairIndex[i], m_aOtherPair[i - 1]);
 
     for (int id = IDC_OPTION1; id <= IDC_OPTION5; ++id)
@@ -221,7 +221,7 @@ void CQuizDlg::OnGre1265()
 
 void CQuizDlg::OpenCurrentDatabase()
 {
-    CString caption = ProgramCaption;
+    CString caption = version::ProgramTitle;
     if (DatabasePath.empty())
         return;  // The Open dialog was cancelled: nothing changes.
     caption += " - [";
@@ -237,7 +237,7 @@ void CQuizDlg::OpenCurrentDatabase()
 void CQuizDlg::OnCloseDatabase()
 {
     m_bOpen = false;
-    SetWindowText(ProgramCaption);
+    SetWindowText(version::ProgramTitle);
     RefreshControls();
 }
 

@@ -2,7 +2,8 @@
 // string table, the icon, the logo and the version data.
 
 #include "platform/framework/Constants.h"
-#include "platform/model/Resources.h"
+#include "platform/framework/ResourceSet.h"
+#include "resources/Version.h"
 #include "resources/resource.h"
 
 #include "resources/images/quiz_icon_16.xpm"
@@ -38,7 +39,7 @@ DialogTemplate QuizTemplate()
             DS_3DLOOK | DS_SETFONT,
         WS_EX_APPWINDOW,
         0, 0, 383, 186,
-        "Wordloom 1.0",
+        version::ProgramTitle,
         IDR_QUIZ_MENU,
         {8, "MS Sans Serif", 0, false, 1},
         {
@@ -106,7 +107,8 @@ DialogTemplate AboutTemplate()
         {8, "MS Sans Serif", 0, false, 1},
         {
             {WindowClass::Static, NoId, "", 5, 5, 20, 20, Visible | SS_ICON, 0, IDI_QUIZ},
-            {WindowClass::Static, NoId, "Wordloom 1.0", 40, 10, 119, 8, Visible | WS_GROUP | SS_LEFT | SS_NOPREFIX},
+            {WindowClass::Static, NoId, version::ProgramTitle, 40, 10, 119, 8,
+             Visible | WS_GROUP | SS_LEFT | SS_NOPREFIX},
             {WindowClass::Static, NoId, "Copyright (C) 2026 the Wordloom project", 35, 30, 145, 8,
              Visible | WS_GROUP | SS_LEFT},
             {WindowClass::Button, IDOK, "OK", 178, 7, 32, 14, Visible | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON},
@@ -152,8 +154,8 @@ platform::MenuTemplate QuizMenu()
 platform::VersionResource Version()
 {
     return {
-        {1, 0, 0, 1},
-        {1, 0, 0, 1},
+        {version::Numbers[0], version::Numbers[1], version::Numbers[2], version::Numbers[3]},
+        {version::Numbers[0], version::Numbers[1], version::Numbers[2], version::Numbers[3]},
         0x3F,
         0,
         "VOS__WINDOWS32",
@@ -164,12 +166,12 @@ platform::VersionResource Version()
         {
             {"CompanyName", "The Wordloom project"},
             {"FileDescription", "WLOOM MFC Application"},
-            {"FileVersion", "1, 0, 0, 1"},
+            {"FileVersion", version::NumbersText},
             {"InternalName", "WLOOM"},
             {"LegalCopyright", "Copyright (C) 2026 the Wordloom project"},
             {"OriginalFilename", "WLOOM.EXE"},
             {"ProductName", "WLOOM Application"},
-            {"ProductVersion", "1, 0, 0, 1"},
+            {"ProductVersion", version::NumbersText},
         },
     };
 }

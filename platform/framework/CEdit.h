@@ -1,7 +1,5 @@
 #pragma once
 
-// The framework's edit control object.
-
 #include "platform/framework/CWnd.h"
 
 class CEdit : public CWnd {

@@ -1,8 +1,9 @@
 #pragma once
 
-// The framework's window object: a wrapper around one window of the model.
-// The object and the window have separate lives: data exchange attaches
-// control members, and a dialog object outlives its window.
+// The framework's window object: it stands for one window, a window of our
+// model or a real Win32 window. The object and the window have separate
+// lives: data exchange attaches control members, and a dialog object
+// outlives its window.
 
 #include <initializer_list>
 

@@ -2,16 +2,11 @@
 
 #include "platform/framework/Constants.h"
 #include "platform/model/DialogManager.h"
+#include "platform/model/TopLevelWindows.h"
 
 namespace platform {
 
 namespace {
-
-Host*& InstalledHost()
-{
-    static Host* host = nullptr;
-    return host;
-}
 
 // Marks every window of the tree as shown by this host.
 void SetPeers(Window& window, void* peer)
@@ -21,18 +16,13 @@ void SetPeers(Window& window, void* peer)
         SetPeers(*child, peer);
 }
 
+// Linked into a program (tests only), the headless host stands in for every
+// host not installed, so that tests need not install one.
+const struct HeadlessStandsIn {
+    HeadlessStandsIn() { SetStandInHost(&Headless()); }
+} headlessStandsIn;
+
 }  // namespace
-
-Host& CurrentHost()
-{
-    Host* host = InstalledHost();
-    return host ? *host : Headless();
-}
-
-void InstallHost(Host* host)
-{
-    InstalledHost() = host;
-}
 
 HeadlessHost& Headless()
 {

@@ -71,7 +71,9 @@ private:
     int m_beeps = 0;
 };
 
-// The headless host that runs whenever no other host is installed.
+// The headless host. A program that links it (tests only: it is never part
+// of the shipped program) has it as the stand-in whenever no other host is
+// installed.
 HeadlessHost& Headless();
 
 }  // namespace platform

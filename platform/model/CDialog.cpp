@@ -4,6 +4,7 @@
 #include "platform/model/Host.h"
 #include "platform/model/ModalRun.h"
 #include "platform/model/Resources.h"
+#include "platform/model/TopLevelWindows.h"
 #include "platform/model/Window.h"
 
 using platform::Window;

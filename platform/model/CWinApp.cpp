@@ -5,6 +5,7 @@
 #include "platform/model/Host.h"
 #include "platform/model/ModalRun.h"
 #include "platform/model/Resources.h"
+#include "platform/model/TopLevelWindows.h"
 
 int CWinApp::Run()
 {

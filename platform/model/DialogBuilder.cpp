@@ -4,6 +4,7 @@
 #include "platform/model/DialogManager.h"
 #include "platform/model/Dispatch.h"
 #include "platform/model/Menu.h"
+#include "platform/model/TopLevelWindows.h"
 #include "platform/model/Window.h"
 
 namespace platform {

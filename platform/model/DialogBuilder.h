@@ -2,14 +2,13 @@
 
 // Building a dialog's window and its controls from a template.
 
+#include "platform/framework/Modality.h"
 #include "platform/model/Host.h"
 #include "platform/model/Resources.h"
 
 class CDialog;
 
 namespace platform {
-
-enum class Modality { Modal, Modeless };
 
 // Converts a rectangle in dialog units to pixels: each edge is scaled
 // (x by baseX / 4, y by baseY / 8, rounded), then the size follows.

@@ -8,6 +8,7 @@
 #include "platform/model/Dispatch.h"
 #include "platform/model/Host.h"
 #include "platform/model/Menu.h"
+#include "platform/model/TopLevelWindows.h"
 #include "platform/model/Window.h"
 
 namespace platform {
@@ -331,25 +332,18 @@ bool PressCharacter(Window& window, char character, Modifiers modifiers, KeyPlac
     return true;
 }
 
-bool ChooseMenuItem(Window& topLevel, UINT command)
+bool ChooseMenuItem(Window& topLevel, UINT command, WhichMenu which)
 {
-    if (!AcceptsInput(topLevel) || !topLevel.MenuBar())
+    const Menu* menu = which == WhichMenu::System ? topLevel.SystemMenu() : topLevel.MenuBar();
+    if (!AcceptsInput(topLevel) || !menu)
         return false;
-    const MenuItem* item = topLevel.MenuBar()->FindByCommand(command);
+    const MenuItem* item = menu->FindByCommand(command);
     if (!item || (item->state & (MF_GRAYED | MF_DISABLED)))
         return false;
-    SendMessage(topLevel, WM_COMMAND, MAKEWPARAM(command, 0), 0);
-    return true;
-}
-
-bool ChooseSystemMenuItem(Window& topLevel, UINT command)
-{
-    if (!AcceptsInput(topLevel) || !topLevel.SystemMenu())
-        return false;
-    const MenuItem* item = topLevel.SystemMenu()->FindByCommand(command);
-    if (!item || (item->state & (MF_GRAYED | MF_DISABLED)))
-        return false;
-    SendMessage(topLevel, WM_SYSCOMMAND, command, 0);
+    if (which == WhichMenu::System)
+        SendMessage(topLevel, WM_SYSCOMMAND, command, 0);
+    else
+        SendMessage(topLevel, WM_COMMAND, MAKEWPARAM(command, 0), 0);
     return true;
 }
 

@@ -43,9 +43,10 @@ bool PressKey(Window& window, Key key, Modifiers modifiers = Modifiers::None);
 // Only letters and digits have key codes of their own to offer first.
 bool PressCharacter(Window& window, char character, Modifiers modifiers = Modifiers::None,
                     KeyPlace place = KeyPlace::Main);
-// A menu-bar item chosen; grayed and disabled items send nothing.
-bool ChooseMenuItem(Window& topLevel, UINT command);
-bool ChooseSystemMenuItem(Window& topLevel, UINT command);
+enum class WhichMenu { Bar, System };
+// An item chosen in the menu bar (WM_COMMAND) or the system menu
+// (WM_SYSCOMMAND); grayed and disabled items send nothing.
+bool ChooseMenuItem(Window& topLevel, UINT command, WhichMenu which = WhichMenu::Bar);
 // The caption's close box; a window without a system menu has none.
 bool PressCloseBox(Window& topLevel);
 

@@ -64,9 +64,12 @@ public:
     virtual void Beep() = 0;
 };
 
-// The host in use: the one installed, or the headless host when none is.
+// The host in use: the one installed, else the stand-in. With neither, the
+// program has nothing to show its windows: std::logic_error.
 Host& CurrentHost();
-// Installs a host; nullptr goes back to the headless host.
+// Installs a host; nullptr uninstalls it.
 void InstallHost(Host* host);
+// The host used while none is installed: tests set the headless host here.
+void SetStandInHost(Host* host);
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/framework/CWinApp.h"
 #include "platform/framework/CWnd.h"
+#include "platform/model/TopLevelWindows.h"
 
 namespace platform {
 

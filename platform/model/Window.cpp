@@ -11,62 +11,9 @@
 #include "platform/model/Host.h"
 #include "platform/model/ModalRun.h"
 #include "platform/model/Menu.h"
+#include "platform/model/TopLevelWindows.h"
 
 namespace platform {
-
-namespace {
-
-std::vector<std::unique_ptr<Window>>& LiveTopLevel()
-{
-    static std::vector<std::unique_ptr<Window>> windows;
-    return windows;
-}
-
-// Destroyed windows wait here until no message handler can still hold them.
-std::vector<std::unique_ptr<Window>>& Graveyard()
-{
-    static std::vector<std::unique_ptr<Window>> windows;
-    return windows;
-}
-
-Window*& ActiveWindowSlot()
-{
-    static Window* active = nullptr;
-    return active;
-}
-
-// The window that becomes active when the active one hides or goes, as on
-// Windows: its owner when that takes input; else, while a desktop message
-// box or Open dialog is open, that box (the owner stands for it here); else
-// the next window down the screen's order, the one of the others that was
-// active last and is shown and enabled. With none of those, the owner stays
-// the one keys go to.
-Window* NextActiveWindow(const Window& leaving)
-{
-    Window* owner = leaving.Owner();
-    auto takesInput = [&leaving](const Window* w) {
-        return w && w != &leaving && IsWindow(w) && w->IsVisibleFlag() && w->IsEnabled();
-    };
-    if (takesInput(owner) || DesktopBoxesOpen() > 0)
-        return owner;
-    Window* next = nullptr;
-    for (const auto& w : LiveTopLevel())
-        if (takesInput(w.get()) && (!next || w->ActivatedAt() > next->ActivatedAt()))
-            next = w.get();
-    return next ? next : owner;
-}
-
-bool Contains(const Window& tree, const Window* window)
-{
-    if (&tree == window)
-        return true;
-    for (const auto& child : tree.Children())
-        if (Contains(*child, window))
-            return true;
-    return false;
-}
-
-}  // namespace
 
 Window::Window(WindowClass windowClass, int id, DWORD style, DWORD exStyle, std::string text)
     : m_class(windowClass), m_id(id), m_style(style), m_exStyle(exStyle), m_text(std::move(text)),
@@ -178,7 +125,7 @@ void Window::SetVisible(bool visible)
     if (visible == m_visible)
         return;
     m_visible = visible;
-    if (!visible && ActiveWindowSlot() == this)
+    if (!visible && GetActiveWindow() == this)
         SetActiveWindow(NextActiveWindow(*this));
     if (visible)
         m_style |= WS_VISIBLE;
@@ -353,120 +300,6 @@ void Window::MarkTreeDestroyed()
     Detach();
     for (const auto& child : m_children)
         child->MarkTreeDestroyed();
-}
-
-Window& AddTopLevelWindow(std::unique_ptr<Window> window)
-{
-    LiveTopLevel().push_back(std::move(window));
-    return *LiveTopLevel().back();
-}
-
-namespace {
-
-void CollectIfIdle()
-{
-    if (DispatchDepth() == 0)
-        Graveyard().clear();
-}
-
-}  // namespace
-
-void DestroyWindow(Window& window)
-{
-    if (window.m_destroying)
-        return;
-    window.m_destroying = true;
-
-    // Owned windows go first, as on the desktop; meanwhile this one still
-    // takes the messages they send it as they go.
-    const std::vector<Window*> owned = window.m_owned;
-    for (Window* w : owned)
-        DestroyWindow(*w);
-
-    if (Window* focus = GetFocus(); focus && Contains(window, focus))
-        window.TopLevel().SetFocusedChild(nullptr);
-    if (ActiveWindowSlot() == &window)
-        SetActiveWindow(NextActiveWindow(window));
-
-    if (window.m_peer) {
-        CurrentHost().WindowDestroyed(window);
-        window.m_peer = nullptr;
-    }
-
-    CWnd* wrapper = window.Wrapper();
-    window.MarkTreeDestroyed();
-    window.SetOwner(nullptr);
-    if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd && app->m_pMainWnd == wrapper)
-        app->m_pMainWnd = nullptr;
-
-    auto& live = LiveTopLevel();
-    auto it = std::find_if(live.begin(), live.end(), [&](const auto& w) { return w.get() == &window; });
-    if (it != live.end()) {
-        Graveyard().push_back(std::move(*it));
-        live.erase(it);
-    }
-    // The wrapper hears of it last; a modeless dialog may delete itself here.
-    if (wrapper)
-        wrapper->PostNcDestroy();
-    CollectIfIdle();
-}
-
-void CollectDestroyedWindows()
-{
-    CollectIfIdle();
-}
-
-bool IsWindow(const Window* window)
-{
-    if (!window)
-        return false;
-    for (const auto& top : LiveTopLevel())
-        if (Contains(*top, window))
-            return !window->IsDestroyed();
-    return false;
-}
-
-std::vector<Window*> TopLevelWindows()
-{
-    std::vector<Window*> windows;
-    for (const auto& w : LiveTopLevel())
-        windows.push_back(w.get());
-    return windows;
-}
-
-Window* GetFocus()
-{
-    Window* active = ActiveWindowSlot();
-    return active ? active->FocusedChild() : nullptr;
-}
-
-void SetFocus(Window* window)
-{
-    if (!window)
-        return;
-    Window& top = window->TopLevel();
-    Window* previous = top.FocusedChild();
-    SetActiveWindow(&top);
-    if (previous == window)
-        return;
-    top.SetFocusedChild(window == &top ? nullptr : window);
-    if (previous && previous->Peer())
-        CurrentHost().WindowChanged(*previous, Change::Focus);
-    if (window->Peer())
-        CurrentHost().WindowChanged(*window, Change::Focus);
-}
-
-Window* GetActiveWindow()
-{
-    return ActiveWindowSlot();
-}
-
-void SetActiveWindow(Window* window)
-{
-    static std::uint64_t activations = 0;
-    if (window)
-        window->m_activatedAt = ++activations;
-    ActiveWindowSlot() = window;
 }
 
 }  // namespace platform

@@ -165,20 +165,4 @@ private:
     bool m_destroyed = false;
 };
 
-// Registers a new top-level window; the model owns it until it is destroyed.
-Window& AddTopLevelWindow(std::unique_ptr<Window> window);
-// Destroys the window: first the windows it owns, then itself and its
-// children. The wrapper is detached and told last (PostNcDestroy). The
-// memory goes once no message is being handled any more.
-void DestroyWindow(Window& window);
-// True while the window exists and has not been destroyed.
-bool IsWindow(const Window* window);
-std::vector<Window*> TopLevelWindows();
-
-Window* GetFocus();
-// Gives the focus to a control and makes its top-level window active.
-void SetFocus(Window* window);
-Window* GetActiveWindow();
-void SetActiveWindow(Window* window);
-
 }  // namespace platform

@@ -14,6 +14,7 @@
 #include "platform/framework/Constants.h"
 #include "platform/model/DialogManager.h"
 #include "platform/model/Dispatch.h"
+#include "platform/model/TopLevelWindows.h"
 #include "platform/model/Window.h"
 #include "platform/qt/ClientArea.h"
 #include "platform/qt/DialogFrame.h"

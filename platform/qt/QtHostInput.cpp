@@ -12,6 +12,7 @@
 #include "platform/framework/Constants.h"
 #include "platform/model/DialogManager.h"
 #include "platform/model/Dispatch.h"
+#include "platform/model/TopLevelWindows.h"
 #include "platform/model/Window.h"
 #include "platform/qt/ClientArea.h"
 #include "platform/qt/DialogFrame.h"
@@ -230,7 +231,7 @@ void QtHost::OpenSystemMenu(ClientArea& client, const QPoint& globalPosition, QW
     const UINT command = chosen ? MenuMirror::CommandOf(*chosen) : 0;
     if (command)
         if ((dialog = ModelOf(&client)))
-            ChooseSystemMenuItem(*dialog, command);
+            ChooseMenuItem(*dialog, command, WhichMenu::System);
 }
 
 void QtHost::MenuBarChosen(DialogFrame& frame, UINT command)

@@ -5,7 +5,7 @@
 #include <QIcon>
 #include <QPixmap>
 
-#include "platform/model/Resources.h"
+#include "platform/framework/ResourceSet.h"
 #include "platform/framework/Types.h"
 
 namespace platform {

@@ -14,7 +14,7 @@ INT_PTR CDialog::DoModal()
     const HWND owner = platform::win32::ModalOwner(m_pParentWnd ? m_pParentWnd->m_hWnd : nullptr);
     platform::win32::OwnerDisabler disabled(owner);
 
-    platform::win32::DialogStart start{this, true};
+    platform::win32::DialogStart start{this, platform::Modality::Modal};
     const HWND dialog = CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(m_nIDTemplate), owner,
                                            &platform::win32::DialogProc, reinterpret_cast<LPARAM>(&start));
     if (!dialog)
@@ -41,7 +41,7 @@ BOOL CDialog::Create(UINT templateId, CWnd* parent)
     if (parent)
         m_pParentWnd = parent;
     const HWND owner = m_pParentWnd && m_pParentWnd->m_hWnd ? GetAncestor(m_pParentWnd->m_hWnd, GA_ROOT) : nullptr;
-    platform::win32::DialogStart start{this, false};
+    platform::win32::DialogStart start{this, platform::Modality::Modeless};
     const HWND dialog = CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(templateId), owner,
                                            &platform::win32::DialogProc, reinterpret_cast<LPARAM>(&start));
     return dialog ? TRUE : FALSE;

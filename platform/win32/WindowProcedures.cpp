@@ -98,8 +98,8 @@ INT_PTR CALLBACK DialogProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
         return FALSE;
     const DialogStart& start = *reinterpret_cast<const DialogStart*>(lParam);
     WindowRecord& record = HandleMap::Attach(hWnd, *start.dialog);
-    record.modal = start.modal;
-    if (start.modal)
+    record.modal = start.modality == Modality::Modal;
+    if (record.modal)
         CentreOnOwner(hWnd, GetWindow(hWnd, GW_OWNER));
     record.original =
         reinterpret_cast<WNDPROC>(SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ObjectWindowProc)));

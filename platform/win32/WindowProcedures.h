@@ -3,6 +3,7 @@
 // The window procedures through which the system's messages reach the
 // framework's objects.
 
+#include "platform/framework/Modality.h"
 #include "platform/framework/Types.h"
 
 class CDialog;
@@ -12,7 +13,7 @@ namespace platform::win32 {
 // What a dialog's creation hands to its dialog procedure.
 struct DialogStart {
     CDialog* dialog = nullptr;
-    bool modal = false;
+    Modality modality = Modality::Modeless;
 };
 
 // The dialog procedure of every framework dialog. At WM_INITDIALOG it

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/model/Resources.h"
+#include "platform/framework/ResourceSet.h"
 
 namespace rcgen {
 

@@ -17,6 +17,7 @@
 #include "platform/model/DialogManager.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/model/Menu.h"
+#include "platform/model/TopLevelWindows.h"
 #include "platform/model/Window.h"
 #include "quiz/QuizDlg.h"
 #include "resources/resource.h"
@@ -151,7 +152,8 @@ TEST_F(MainWindowTest, EveryWayOfEndingTheDialogEndsItWithItsCode)
         {"Quit", [](Window& w) { platform::Click(*w.ChildById(IDCANCEL)); }, IDCANCEL},
         {"Escape", [](Window& w) { platform::PressKey(w, platform::Key::Escape); }, IDCANCEL},
         {"close box", [](Window& w) { platform::PressCloseBox(w); }, IDCANCEL},
-        {"Close in the system menu", [](Window& w) { platform::ChooseSystemMenuItem(w, SC_CLOSE); }, IDCANCEL},
+        {"Close in the system menu",
+         [](Window& w) { platform::ChooseMenuItem(w, SC_CLOSE, platform::WhichMenu::System); }, IDCANCEL},
         {"Enter on an option",
          [](Window& w) {
              platform::Click(*w.ChildById(IDC_SAT100));
@@ -214,12 +216,12 @@ TEST_F(MainWindowTest, TheSystemMenuEndsWithTheAboutItem)
     EXPECT_EQ(sys->GetMenuString(static_cast<UINT>(count - 1), MF_BYPOSITION), "&About WLOOM...");
 
     // The system's own items still work.
-    EXPECT_TRUE(platform::ChooseSystemMenuItem(*dlg.m_hWnd, SC_MOVE));
-    EXPECT_TRUE(platform::ChooseSystemMenuItem(*dlg.m_hWnd, SC_MINIMIZE));
+    EXPECT_TRUE(platform::ChooseMenuItem(*dlg.m_hWnd, SC_MOVE, platform::WhichMenu::System));
+    EXPECT_TRUE(platform::ChooseMenuItem(*dlg.m_hWnd, SC_MINIMIZE, platform::WhichMenu::System));
     EXPECT_TRUE(dlg.IsIconic());
-    EXPECT_TRUE(platform::ChooseSystemMenuItem(*dlg.m_hWnd, SC_RESTORE));
+    EXPECT_TRUE(platform::ChooseMenuItem(*dlg.m_hWnd, SC_RESTORE, platform::WhichMenu::System));
     EXPECT_FALSE(dlg.IsIconic());
-    EXPECT_TRUE(platform::ChooseSystemMenuItem(*dlg.m_hWnd, SC_CLOSE));
+    EXPECT_TRUE(platform::ChooseMenuItem(*dlg.m_hWnd, SC_CLOSE, platform::WhichMenu::System));
     EXPECT_FALSE(dlg.IsWindowVisible());
     EXPECT_TRUE(host().ModalRuns().empty());
 }
@@ -236,7 +238,7 @@ TEST_F(MainWindowTest, TheAboutBoxRunsFromBothPlacesWithOnlyTheMainWindowDisable
     };
     const std::pair<const char*, std::function<void()>> openers[] = {
         {"Help menu", [&] { platform::ChooseMenuItem(*dlg.m_hWnd, ID_HELP_ABOUT); }},
-        {"system menu", [&] { platform::ChooseSystemMenuItem(*dlg.m_hWnd, IDM_ABOUT_ITEM); }},
+        {"system menu", [&] { platform::ChooseMenuItem(*dlg.m_hWnd, IDM_ABOUT_ITEM, platform::WhichMenu::System); }},
     };
     for (const bool withDatabase : {false, true}) {
         if (withDatabase)
@@ -273,7 +275,7 @@ TEST_F(MainWindowTest, MinimisedTheWindowPaintsItsIconInTheMiddle)
     dlg.SendMessage(WM_PAINT);
     EXPECT_TRUE(host().IconDrawings().empty()) << "not minimised: the usual painting";
 
-    platform::ChooseSystemMenuItem(*dlg.m_hWnd, SC_MINIMIZE);
+    platform::ChooseMenuItem(*dlg.m_hWnd, SC_MINIMIZE, platform::WhichMenu::System);
     dlg.SendMessage(WM_PAINT);
     ASSERT_EQ(host().IconDrawings().size(), 1u);
     const platform::IconDrawing& drawn = host().IconDrawings()[0];

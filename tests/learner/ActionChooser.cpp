@@ -107,7 +107,7 @@ bool ActionChooser::Drill(const Screen& screen, Action& action)
     const WindowView* main = screen.Find("main");
     if (!main || !main->visible || main->minimized)
         return false;
-    const int ids[] = {IDC_OPTION1 + static_cast<int>(Below(5)), IDC_GO, IDC_NEXT};
+    const int ids[] = {IDC_OPTION1 + static_cast<int>(Below(OptionCount)), IDC_GO, IDC_NEXT};
     const int id = ids[Below(3)];
     for (std::size_t i = 0; i < main->controls.size(); ++i) {
         const ControlView& control = main->controls[i];

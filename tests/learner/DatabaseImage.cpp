@@ -3,7 +3,6 @@
 namespace {
 
 constexpr std::size_t kLineBytes = 254;
-constexpr std::int64_t kIntroductionLines = 19;
 
 // Text mode: a CR right before an LF goes, Ctrl-Z ends the text.
 std::string Translated(const std::string& bytes)

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "database/layout.h"
+
 class DatabaseImage {
 public:
     // No bytes: the path names nothing the program can read.
@@ -25,8 +27,8 @@ public:
     const std::string& Line(std::int64_t n) const;
     // Complete pairs after the introduction; pair k is lines 19 + 2k and 20 + 2k.
     std::int64_t PairCount() const;
-    const std::string& Word(std::int64_t k) const { return Line(19 + 2 * k); }
-    const std::string& Meaning(std::int64_t k) const { return Line(20 + 2 * k); }
+    const std::string& Word(std::int64_t k) const { return Line(kIntroductionLines + 2 * k); }
+    const std::string& Meaning(std::int64_t k) const { return Line(kIntroductionLines + 2 * k + 1); }
 
 private:
     bool m_readable = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "database/database.h"
+#include "database/layout.h"
 #include "platform/framework/Constants.h"
 
 namespace {
@@ -15,7 +16,6 @@ const std::string kWrong = "No! Correct answer is:";
 const std::string kTooFewPairs = "This database holds fewer than five word pairs.";
 const std::string kUnreadable = "This database cannot be read.";
 const std::string kHelpCaption = "How do I use this program?";
-constexpr int kIntroductionLines = 19;
 
 bool MenuItemGrayed(const WindowView& main, UINT command)
 {
@@ -27,11 +27,11 @@ bool MenuItemChecked(const WindowView& main, UINT command)
     return main.MenuState(command) & MF_CHECKED;
 }
 
-// The checked option slots, 1 to 5.
+// The checked option slots, from 1.
 std::vector<int> CheckedSlots(const WindowView& main)
 {
     std::vector<int> slots;
-    for (int slot = 1; slot <= 5; ++slot)
+    for (int slot = 1; slot <= OptionCount; ++slot)
         if (main.Checked(IDC_OPTION1 + slot - 1))
             slots.push_back(slot);
     return slots;
@@ -76,7 +76,7 @@ Inspector::MainView Inspector::View(const WindowView& main)
     MainView view;
     view.caption = main.caption;
     view.question = main.Text(IDC_QUESTION);
-    for (int slot = 0; slot < 5; ++slot)
+    for (int slot = 0; slot < OptionCount; ++slot)
         view.options[slot] = main.Text(IDC_OPTION1 + slot);
     view.correctSlot = main.correctSlot;
     view.result = main.Text(IDC_RESULT);
@@ -239,17 +239,17 @@ std::string Inspector::CheckMain(const WindowView& main)
 std::string Inspector::CheckQuestion(const WindowView& main, const MainView& view)
 {
     bool changed = !m_last || m_last->question != view.question || m_last->correctSlot != view.correctSlot;
-    for (int slot = 0; slot < 5; ++slot)
+    for (int slot = 0; slot < OptionCount; ++slot)
         changed = changed || m_last->options[slot] != view.options[slot];
     if (!changed)
         return {};
     if (!CheckedSlots(main).empty())
         return "a new question comes with an option checked";
     const int c = view.correctSlot;
-    if (c < 1 || c > 5)
+    if (c < 1 || c > OptionCount)
         return "the correct slot is " + std::to_string(c);
     const DatabaseImage& image = Image();
-    if (!image.Readable() || image.PairCount() < 5)
+    if (!image.Readable() || image.PairCount() < OptionCount)
         return "a question is shown from a database with fewer than five pairs";
 
     // The asked pair exists with the right option as its other side, and
@@ -257,19 +257,19 @@ std::string Inspector::CheckQuestion(const WindowView& main, const MainView& vie
     const bool wordToMeaning = main.Checked(IDC_WORD_TO_MEANING);
     const std::string& right = view.options[c - 1];
     bool askedFound = false;
-    int available[5] = {};
+    int available[OptionCount] = {};
     for (std::int64_t k = 0; k < image.PairCount(); ++k) {
         const std::string& asked = wordToMeaning ? image.Word(k) : image.Meaning(k);
         const std::string& shown = wordToMeaning ? image.Meaning(k) : image.Word(k);
         askedFound = askedFound || (asked == view.question && shown == right);
-        for (int slot = 0; slot < 5; ++slot)
+        for (int slot = 0; slot < OptionCount; ++slot)
             available[slot] += shown == view.options[slot] ? 1 : 0;
     }
     if (!askedFound)
         return "no pair of the file asks " + Quoted(view.question) + " with the answer " + Quoted(right) +
                " in slot " + std::to_string(c);
-    for (int slot = 0; slot < 5; ++slot) {
-        const int onScreen = static_cast<int>(std::count(view.options, view.options + 5, view.options[slot]));
+    for (int slot = 0; slot < OptionCount; ++slot) {
+        const int onScreen = static_cast<int>(std::count(view.options, view.options + OptionCount, view.options[slot]));
         if (onScreen > available[slot])
             return "option " + std::to_string(slot + 1) + " " + Quoted(view.options[slot]) + " is shown " +
                    std::to_string(onScreen) + " times but is the other side of " +
@@ -293,7 +293,7 @@ std::string Inspector::CheckNoQuestion(const MainView& view)
         return {};
     const DatabaseImage& image = Image();
     const std::string& expected = !image.Readable() ? kUnreadable : kTooFewPairs;
-    if (image.Readable() && image.PairCount() >= 5)
+    if (image.Readable() && image.PairCount() >= OptionCount)
         return "no question from a database with " + std::to_string(image.PairCount()) + " pairs";
     if (view.question != expected)
         return "the question line says " + Quoted(view.question) + " instead of " + Quoted(expected);

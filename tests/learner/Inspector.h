@@ -65,7 +65,7 @@ private:
     struct MainView {
         std::string caption;
         std::string question;
-        std::string options[5];
+        std::string options[OptionCount];
         int correctSlot = 0;
         std::string result;
         std::string answer;

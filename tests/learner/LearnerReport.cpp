@@ -2,17 +2,6 @@
 
 #include <cstdio>
 #include <fstream>
-#include <sstream>
-
-std::vector<std::string> SplitLines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line))
-        lines.push_back(line);
-    return lines;
-}
 
 std::string Joined(const std::vector<std::string>& lines)
 {

@@ -9,7 +9,6 @@
 
 #include "tests/learner/LearnerRun.h"
 
-std::vector<std::string> SplitLines(const std::string& text);
 std::string Joined(const std::vector<std::string>& lines);
 void PrintTally(const Tally& tally);
 // Writes the whole list of a failed run to learner-failure.txt in the

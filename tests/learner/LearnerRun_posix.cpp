@@ -15,6 +15,7 @@
 
 #include "tests/learner/HeapCounter.h"
 #include "tests/support/ReadFully.h"
+#include "tests/support/ReadLines.h"
 
 namespace fs = std::filesystem;
 
@@ -42,16 +43,6 @@ void WriteLine(int fd, const std::string& line)
     const std::string text = line + "\n";
     if (::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()))
         std::abort();
-}
-
-std::vector<std::string> Lines(const fs::path& path)
-{
-    std::vector<std::string> lines;
-    std::ifstream in(path);
-    std::string line;
-    while (std::getline(in, line))
-        lines.push_back(line);
-    return lines;
 }
 
 }  // namespace
@@ -107,7 +98,7 @@ RunOutcome RunLearner(const RunPlan& plan)
     int status = 0;
     ::waitpid(child, &status, 0);
     outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    outcome.log = Lines(logPath);
+    outcome.log = LinesOfFile(logPath);
     std::error_code ignored;
     fs::remove_all(runFolder, ignored);
 

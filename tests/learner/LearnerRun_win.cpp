@@ -9,6 +9,7 @@
 #include <mutex>
 
 #include "tests/support/MakeTemporaryFolder.h"
+#include "tests/support/ReadLines.h"
 
 namespace fs = std::filesystem;
 
@@ -29,15 +30,7 @@ struct RunLog {
         std::lock_guard<std::mutex> hold(lock);
         file << line << '\n' << std::flush;
     }
-    std::vector<std::string> Lines()
-    {
-        std::vector<std::string> lines;
-        std::ifstream in(folder / "actions.log", std::ios::binary);
-        std::string line;
-        while (std::getline(in, line))
-            lines.push_back(line);
-        return lines;
-    }
+    std::vector<std::string> Lines() { return LinesOfFile(folder / "actions.log"); }
 };
 
 RunLog* g_log = nullptr;

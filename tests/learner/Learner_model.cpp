@@ -9,6 +9,7 @@
 #include "platform/framework/Constants.h"
 #include "platform/model/DialogManager.h"
 #include "platform/model/Host.h"
+#include "platform/model/TopLevelWindows.h"
 #include "resources/resource.h"
 #include "tests/learner/LearnerCore.h"
 #include "tests/learner/Screen_model.h"
@@ -205,7 +206,8 @@ void Learner::Driver::State::Perform(const Action& action)
     case ActionKind::SysMenu:
         if (window) {
             input = Input::Before(window, nullptr);
-            input.taken = platform::ChooseSystemMenuItem(*window, static_cast<UINT>(action.number));
+            input.taken =
+                platform::ChooseMenuItem(*window, static_cast<UINT>(action.number), platform::WhichMenu::System);
         }
         break;
     case ActionKind::CloseBox:

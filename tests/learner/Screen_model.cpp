@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "platform/model/Menu.h"
+#include "platform/model/TopLevelWindows.h"
 #include "quiz/QuizDlg.h"
 #include "resources/resource.h"
 

@@ -6,9 +6,9 @@
 
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 
 #include "tests/learner/LearnerReport.h"
+#include "tests/support/ReadLines.h"
 
 int main(int argc, char** argv)
 {
@@ -21,10 +21,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot read %s\n", argv[1]);
         return 2;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     RunPlan plan;
-    plan.script = SplitLines(text.str());
+    plan.script = LinesOf(in);
     const RunOutcome outcome = RunLearner(plan);
     std::printf("learner: replayed %ld actions in %.1f s\n", outcome.actionsDone, outcome.seconds);
     PrintTally(outcome.tally);

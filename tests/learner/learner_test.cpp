@@ -23,6 +23,7 @@
 #include "tests/learner/KeptPaths.h"
 #include "tests/learner/LearnerReport.h"
 #include "tests/learner/LearnerRun.h"
+#include "tests/support/ReadLines.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ TEST(Learner, ReplaysOfKeptPaths)
     for (std::size_t i = 0; i < kKeptPathCount; ++i) {
         SCOPED_TRACE(kKeptPaths[i].path);
         RunPlan plan;
-        plan.script = SplitLines(kKeptPaths[i].actions);
+        plan.script = LinesOf(std::string(kKeptPaths[i].actions));
         const RunOutcome outcome = RunLearner(plan);
         EXPECT_EQ(outcome.kind, RunOutcome::Kind::Passed) << outcome.message;
         EXPECT_EQ(outcome.actionsDone, static_cast<long>(plan.script.size()));

@@ -11,6 +11,7 @@
 #include "platform/framework/Framework.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/model/Menu.h"
+#include "platform/model/TopLevelWindows.h"
 #include "platform/model/Window.h"
 
 // The sample dialog, logging what reaches its handlers.

@@ -1,5 +1,7 @@
 #include "TestResources.h"
 
+#include "tests/support/TestDialogs.h"
+
 using namespace test_ids;
 using platform::WindowClass;
 
@@ -8,14 +10,7 @@ const platform::ResourceSet& AppResources()
     static const char* const iconRows[] = {"2 2 1 1", "a c #000000", "aa", "aa"};
     static const platform::ResourceSet resources{
         {
-            {IDD_SAMPLE,
-             platform::TemplateFormat::Extended,
-             WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | DS_SETFONT,
-             0,
-             0, 0, 200, 100,
-             "Sample",
-             IDR_SAMPLE_MENU,
-             {},
+            test_dialogs::MainDialog(IDD_SAMPLE, "Sample", IDR_SAMPLE_MENU, 100,
              {
                  {WindowClass::Button, IDCANCEL, "&Close", 140, 80, 50, 14, WS_VISIBLE | WS_TABSTOP},
                  {WindowClass::Static, IDC_COLOUR_LABEL, "Co&lour", 5, 5, 40, 8, WS_VISIBLE | WS_GROUP},
@@ -32,30 +27,11 @@ const platform::ResourceSet& AppResources()
                  {WindowClass::Button, IDC_HIDDEN, "&Hidden", 140, 40, 50, 14, WS_TABSTOP},
                  {WindowClass::Button, IDC_LITERAL, "R&D", 60, 40, 40, 10,
                   WS_VISIBLE | BS_AUTORADIOBUTTON | BS_NOPREFIX | WS_GROUP},
-             }},
-            {IDD_TOOL,
-             platform::TemplateFormat::Extended,
-             WS_POPUP | WS_VISIBLE | WS_CAPTION | DS_SETFONT,
-             0,
-             10, 20, 100, 50,
-             "Tool",
-             0,
-             {},
-             {
-                 {WindowClass::Button, IDOK, "OK", 10, 30, 40, 14, WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON},
-                 {WindowClass::Edit, IDC_NAME, "", 10, 5, 80, 20, WS_VISIBLE | WS_TABSTOP | ES_MULTILINE},
-             }},
-            {IDD_BOX,
-             platform::TemplateFormat::Standard,
-             WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER | DS_SETFONT,
-             0,
-             0, 0, 100, 40,
-             "Box",
-             0,
-             {},
-             {
-                 {WindowClass::Button, IDOK, "OK", 50, 20, 40, 14, WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON},
-             }},
+             }),
+            test_dialogs::ToolDialog(IDD_TOOL, 0,
+                                     {{WindowClass::Edit, IDC_NAME, "", 10, 5, 80, 20,
+                                       WS_VISIBLE | WS_TABSTOP | ES_MULTILINE}}),
+            test_dialogs::BoxDialog(IDD_BOX),
         },
         {
             {IDR_SAMPLE_MENU,

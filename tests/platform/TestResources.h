@@ -4,7 +4,7 @@
 // groups, push buttons, statics with and without mnemonics, an edit, a menu.
 
 #include "platform/framework/Framework.h"
-#include "platform/model/Resources.h"
+#include "platform/framework/ResourceSet.h"
 
 namespace test_ids {
 constexpr UINT IDD_SAMPLE = 200;

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "PlatformTest.h"
+#include "platform/model/TopLevelWindows.h"
 
 using namespace test_ids;
 using platform::Key;

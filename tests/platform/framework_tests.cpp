@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "PlatformTest.h"
+#include "platform/model/TopLevelWindows.h"
 #include "tests/support/TemporaryCurrentFolder.h"
 
 using namespace test_ids;
@@ -191,11 +192,11 @@ TEST_F(FrameworkTest, TheSystemMenuFollowsTheStyleAndSendsSystemCommands)
     sys->AppendMenu(MF_SEPARATOR);
     sys->AppendMenu(MF_STRING, 0x20, "&Extra");
     EXPECT_EQ(sys->GetMenuState(5, MF_BYPOSITION), MF_SEPARATOR);
-    EXPECT_TRUE(platform::ChooseSystemMenuItem(*dlg.m_hWnd, 0x20));
-    EXPECT_TRUE(platform::ChooseSystemMenuItem(*dlg.m_hWnd, SC_MINIMIZE));
+    EXPECT_TRUE(platform::ChooseMenuItem(*dlg.m_hWnd, 0x20, platform::WhichMenu::System));
+    EXPECT_TRUE(platform::ChooseMenuItem(*dlg.m_hWnd, SC_MINIMIZE, platform::WhichMenu::System));
     EXPECT_TRUE(dlg.IsIconic());
     EXPECT_EQ(sys->GetMenuState(SC_RESTORE, MF_BYCOMMAND), MF_ENABLED);
-    EXPECT_TRUE(platform::ChooseSystemMenuItem(*dlg.m_hWnd, SC_RESTORE));
+    EXPECT_TRUE(platform::ChooseMenuItem(*dlg.m_hWnd, SC_RESTORE, platform::WhichMenu::System));
     EXPECT_FALSE(dlg.IsIconic());
     EXPECT_EQ(dlg.log, (std::vector<std::string>{"syscommand 32", "syscommand " + std::to_string(SC_MINIMIZE),
                                                   "syscommand " + std::to_string(SC_RESTORE)}));

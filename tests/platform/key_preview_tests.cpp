@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "PlatformTest.h"
+#include "platform/model/TopLevelWindows.h"
 
 using namespace test_ids;
 using platform::Key;

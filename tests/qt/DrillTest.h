@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -66,6 +67,19 @@ protected:
         const int status = AfxWinMain(1, argv);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return status;
+    }
+
+    // Runs the program with `drive` acting on its main window once that is
+    // shown, the dialog and its frame handed over.
+    int RunOnMainWindow(const std::function<void(CQuizDlg* dlg, platform::DialogFrame* frame)>& drive)
+    {
+        return RunProgram([&] {
+            CQuizDlg* dlg = MainDialog();
+            ASSERT_TRUE(dlg);
+            platform::DialogFrame* frame = FrameOf(*dlg->m_hWnd);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+            drive(dlg, frame);
+        });
     }
 
     TemporaryCurrentFolder m_folder{"wordloom-drill"};

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "HostTestResources.h"
+#include "platform/model/TopLevelWindows.h"
 #include "platform/model/Window.h"
 #include "platform/qt/DialogFont.h"
 #include "platform/qt/DialogFrame.h"

@@ -1,5 +1,7 @@
 #include "HostTestResources.h"
 
+#include "tests/support/TestDialogs.h"
+
 using namespace host_ids;
 using platform::WindowClass;
 
@@ -9,14 +11,7 @@ const platform::ResourceSet& AppResources()
     constexpr DWORD visible = WS_CHILD | WS_VISIBLE;
     static const platform::ResourceSet resources{
         {
-            {IDD_HOST,
-             platform::TemplateFormat::Extended,
-             WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | DS_SETFONT,
-             0,
-             0, 0, 200, 120,
-             "Host",
-             IDR_HOST_MENU,
-             {8, "MS Sans Serif", 0, false, 1},
+            test_dialogs::MainDialog(IDD_HOST, "Host", IDR_HOST_MENU, 120,
              {
                  {WindowClass::Button, IDCANCEL, "&Close", 140, 100, 50, 14, visible | WS_TABSTOP},
                  {WindowClass::Button, -1, "Colour", 4, 2, 60, 52, visible | BS_GROUPBOX},
@@ -34,29 +29,9 @@ const platform::ResourceSet& AppResources()
                   visible | WS_TABSTOP | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOHSCROLL},
                  {WindowClass::Button, IDC_APPLY, "&Apply", 140, 80, 50, 14, visible | WS_TABSTOP},
                  {WindowClass::Static, IDC_ICON, "", 120, 10, 20, 20, visible | SS_ICON, 0, IDI_HOST},
-             }},
-            {IDD_TOOL,
-             platform::TemplateFormat::Extended,
-             WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_THICKFRAME | DS_SETFONT,
-             0,
-             10, 20, 100, 50,
-             "Tool",
-             0,
-             {8, "MS Sans Serif", 0, false, 1},
-             {
-                 {WindowClass::Button, IDOK, "OK", 10, 30, 40, 14, visible | WS_TABSTOP | BS_DEFPUSHBUTTON},
-             }},
-            {IDD_BOX,
-             platform::TemplateFormat::Extended,
-             WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
-             0,
-             0, 0, 100, 40,
-             "Box",
-             0,
-             {8, "MS Sans Serif", 0, false, 1},
-             {
-                 {WindowClass::Button, IDOK, "OK", 50, 20, 40, 14, visible | WS_TABSTOP | BS_DEFPUSHBUTTON},
-             }},
+             }),
+            test_dialogs::ToolDialog(IDD_TOOL, WS_THICKFRAME),
+            test_dialogs::BoxDialog(IDD_BOX),
         },
         {
             {IDR_HOST_MENU,

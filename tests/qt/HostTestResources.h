@@ -6,12 +6,12 @@
 // radio-marked items, a modeless tool window and a modal box.
 
 #include "platform/framework/Framework.h"
-#include "platform/model/Resources.h"
+#include "platform/framework/ResourceSet.h"
 
 namespace host_ids {
 constexpr UINT IDD_HOST = 300;
 constexpr UINT IDD_TOOL = 301;  // Modeless and resizable, at its owner's client origin moved by (10, 20).
-constexpr UINT IDD_BOX = 302;   // Modal.
+constexpr UINT IDD_BOX = 302;   // Modal, centred.
 constexpr UINT IDR_HOST_MENU = 310;
 constexpr UINT IDI_HOST = 320;
 

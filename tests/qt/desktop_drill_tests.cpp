@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/model/TopLevelWindows.h"
 #include "platform/qt/ClientArea.h"
 #include "platform/qt/FileDialog.h"
 #include "platform/qt/GroupBox.h"
@@ -64,11 +65,7 @@ TEST_F(DrillTest, UsingTheOpenDialogWritesNothingInTheHomeFolder)
     EXPECT_TRUE(before.empty()) << "the test main gives an empty home folder";
 
     bool chosenThenCancelled = false;
-    const int status = RunProgram([&] {
-        CQuizDlg* dlg = MainDialog();
-        ASSERT_TRUE(dlg);
-        platform::DialogFrame* frame = FrameOf(*dlg->m_hWnd);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+    const int status = RunOnMainWindow([&](CQuizDlg*, platform::DialogFrame* frame) {
         QTimer::singleShot(0, [&] {
             auto* files = ShownTopLevel<platform::FileDialog>();
             if (!files)
@@ -92,11 +89,7 @@ TEST_F(DrillTest, UsingTheOpenDialogWritesNothingInTheHomeFolder)
 
 TEST_F(DrillTest, GroupBoxTitlesSitInTheTopLineAndTheirControlsInsideTheFrame)
 {
-    const int status = RunProgram([&] {
-        CQuizDlg* dlg = MainDialog();
-        ASSERT_TRUE(dlg);
-        platform::DialogFrame* frame = FrameOf(*dlg->m_hWnd);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+    const int status = RunOnMainWindow([&](CQuizDlg* dlg, platform::DialogFrame* frame) {
         QTest::mouseClick(Control(IDC_SAT100), Qt::LeftButton);  // Every control shows.
         frame->activateWindow();
 
@@ -176,11 +169,7 @@ TEST_F(DrillTest, CaptionsShowNoByteOrderMarkAndAnEmptyTitleStaysEmpty)
     };
     std::vector<Seen> seen;
 
-    const int status = RunProgram([&] {
-        CQuizDlg* dlg = MainDialog();
-        ASSERT_TRUE(dlg);
-        platform::DialogFrame* frame = FrameOf(*dlg->m_hWnd);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+    const int status = RunOnMainWindow([&](CQuizDlg* dlg, platform::DialogFrame* frame) {
         for (const Database& database : databases) {
             QTimer::singleShot(0, [&] {
                 if (auto* files = ShownTopLevel<platform::FileDialog>()) {
@@ -247,11 +236,7 @@ TEST_F(DrillTest, AChangeOfTheScreenRefitsTheWindows)
 // screen is smaller than the main window.
 TEST_F(DrillTest, AtEveryScaleTheAnswerBoxKeepsItsBorderAndTheWindowsStayOnTheScreen)
 {
-    const int status = RunProgram([&] {
-        CQuizDlg* dlg = MainDialog();
-        ASSERT_TRUE(dlg);
-        platform::DialogFrame* frame = FrameOf(*dlg->m_hWnd);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+    const int status = RunOnMainWindow([&](CQuizDlg*, platform::DialogFrame* frame) {
         QTest::mouseClick(Control(IDC_SAT100), Qt::LeftButton);
         QCoreApplication::processEvents();
 

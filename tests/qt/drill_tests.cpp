@@ -30,6 +30,7 @@
 #include <unistd.h>
 
 #include "app/QuizApp.h"
+#include "platform/model/TopLevelWindows.h"
 #include "platform/model/Window.h"
 #include "platform/qt/ClientArea.h"
 #include "platform/qt/DialogFrame.h"
@@ -80,12 +81,8 @@ TEST_F(DrillTest, AWholeDrillThroughTheWidgets)
     QPointer<QWidget> mainFrame;
     bool driven = false;
 
-    const int status = RunProgram([&] {
-        CQuizDlg* dlg = MainDialog();
-        ASSERT_TRUE(dlg);
-        platform::DialogFrame* frame = FrameOf(*dlg->m_hWnd);
+    const int status = RunOnMainWindow([&](CQuizDlg* dlg, platform::DialogFrame* frame) {
         mainFrame = frame;
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
         EXPECT_EQ(frame->windowTitle(), QStringLiteral("Wordloom 1.0"));
         EXPECT_EQ(Control<QLabel>(IDC_QUESTION)->text(),
                   QStringLiteral("Please open a vocab list or database from the File Menu."));
@@ -228,11 +225,7 @@ TEST_F(DrillTest, AChosenDatabaseShowsItsTextsLiterallyAndDecoded)
     std::set<QString> options;  // As the buttons hold them.
     QString caption;
 
-    const int status = RunProgram([&] {
-        CQuizDlg* dlg = MainDialog();
-        ASSERT_TRUE(dlg);
-        platform::DialogFrame* frame = FrameOf(*dlg->m_hWnd);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+    const int status = RunOnMainWindow([&](CQuizDlg*, platform::DialogFrame* frame) {
 
         // File > Open Database, with the learner choosing the file.
         QString filters;

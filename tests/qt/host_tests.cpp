@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "HostTestResources.h"
+#include "platform/model/TopLevelWindows.h"
 #include "tests/qt/HostTest.h"
 #include "platform/model/DialogManager.h"
 #include "platform/model/Window.h"

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <set>
 
+#include "platform/model/TopLevelWindows.h"
 #include "platform/qt/FileDialog.h"
 #include "tests/qt/DrillTest.h"
 #include "tests/quiz/ListFiles.h"

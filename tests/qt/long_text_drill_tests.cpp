@@ -58,10 +58,7 @@ TEST_F(DrillTest, LongTextsShowCutWithAnEllipsisAndWholeInTheirTooltips)
 {
     WriteLongWordList(m_dir / "SAT100.TXT");
     bool sawLong = false;
-    const int status = RunProgram([&] {
-        CQuizDlg* dlg = MainDialog();
-        ASSERT_TRUE(dlg);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(FrameOf(*dlg->m_hWnd)));
+    const int status = RunOnMainWindow([&](CQuizDlg* dlg, platform::DialogFrame*) {
         ExpectShownWhole(IDC_QUESTION);
         ExpectShownWhole(IDC_RESULT);
         for (int n = 0; n < 4; ++n) {
@@ -80,11 +77,7 @@ TEST_F(DrillTest, LongTextsShowCutWithAnEllipsisAndWholeInTheirTooltips)
 
 TEST_F(DrillTest, TheOptionKeysPickAnOptionAndLeaveTheFocus)
 {
-    const int status = RunProgram([&] {
-        CQuizDlg* dlg = MainDialog();
-        ASSERT_TRUE(dlg);
-        platform::DialogFrame* frame = FrameOf(*dlg->m_hWnd);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+    const int status = RunOnMainWindow([&](CQuizDlg* dlg, platform::DialogFrame* frame) {
         QTest::mouseClick(Control(IDC_SAT100), Qt::LeftButton);
         frame->activateWindow();
         QTest::mouseClick(Control(IDC_NEXT), Qt::LeftButton);

@@ -126,11 +126,7 @@ TEST_F(DrillTest, CheckedGrayedAndFramedThingsStandApartInEveryPalette)
         {"dark", Dark()},
         {"high-contrast", HighContrast()},
     };
-    const int status = RunProgram([&] {
-        CQuizDlg* dlg = MainDialog();
-        ASSERT_TRUE(dlg);
-        platform::DialogFrame* frame = FrameOf(*dlg->m_hWnd);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+    const int status = RunOnMainWindow([&](CQuizDlg* dlg, platform::DialogFrame* frame) {
         for (const auto& [name, palette] : palettes) {
             SCOPED_TRACE(name);
             QApplication::setPalette(palette);

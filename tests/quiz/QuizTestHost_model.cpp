@@ -4,6 +4,7 @@
 
 #include "platform/headless/HeadlessHost.h"
 #include "platform/model/DialogManager.h"
+#include "platform/model/TopLevelWindows.h"
 #include "platform/model/Window.h"
 #include "text/ReadingOrder.h"
 #include "text/ShownText.h"

@@ -5,8 +5,9 @@
 
 #include "platform/headless/HeadlessHost.h"
 #include "platform/model/DialogManager.h"
+#include "platform/model/TopLevelWindows.h"
 #include "platform/model/Window.h"
-#include "windows/UsageText.h"
+#include "auxiliary/UsageText.h"
 
 namespace quiz_test {
 namespace {

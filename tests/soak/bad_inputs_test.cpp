@@ -19,6 +19,7 @@
 #include "platform/model/DialogManager.h"
 #include "platform/framework/Framework.h"
 #include "platform/headless/HeadlessHost.h"
+#include "platform/model/TopLevelWindows.h"
 #include "platform/model/Window.h"
 #include "quiz/QuizDlg.h"
 #include "resources/resource.h"

@@ -22,6 +22,7 @@
 #include "platform/framework/Framework.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/model/Menu.h"
+#include "platform/model/TopLevelWindows.h"
 #include "platform/model/Window.h"
 #include "quiz/QuizDlg.h"
 #include "resources/resource.h"

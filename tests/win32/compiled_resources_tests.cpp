@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/framework/Framework.h"
-#include "platform/model/Resources.h"
+#include "platform/framework/ResourceSet.h"
 #include "resources/resource.h"
 
 namespace {

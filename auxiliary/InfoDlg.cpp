@@ -1,14 +1,9 @@
-#include "windows/InfoDlg.h"
+#include "auxiliary/InfoDlg.h"
 
+#include "auxiliary/UsageText.h"
 #include "database/database.h"
+#include "database/layout.h"
 #include "resources/resource.h"
-#include "windows/UsageText.h"
-
-namespace {
-
-constexpr int IntroductionLines = 19;
-
-}  // namespace
 
 CInfoDlg::CInfoDlg(CWnd* pParent) : CDialog(IDD_INFO, pParent) {}
 
@@ -27,7 +22,7 @@ BOOL CInfoDlg::OnInitDialog()
             SetWindowText(ReadDatabaseTitle());
         // Each line lives in the database layer's buffer until the next read: copy it at once.
         CString text;
-        for (int32_t n = 0; n < IntroductionLines; ++n) {
+        for (int32_t n = 0; n < kIntroductionLines; ++n) {
             text += ReadDatabaseLine(n);
             text += "\r\n";
         }

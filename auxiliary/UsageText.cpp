@@ -1,4 +1,4 @@
-#include "windows/UsageText.h"
+#include "auxiliary/UsageText.h"
 
 namespace {
 

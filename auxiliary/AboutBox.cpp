@@ -1,4 +1,4 @@
-#include "windows/AboutBox.h"
+#include "auxiliary/AboutBox.h"
 
 #include "resources/resource.h"
 
