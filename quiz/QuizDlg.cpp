@@ -183,7 +183,11 @@ void CQuizDlg::OnGo()
         MessageBox(NoSelectionText, NoSelectionCaption, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    SetDlgItemText(IDC_RESULT, slot == m_nCorrectSlot ? RightAnswer : WrongAnswer);
+    // A pick is right when it shows the right answer's text: a list may give
+    // two words the same meaning, and either twin then answers the question.
+    const bool right = slot == m_nCorrectSlot ||
+                       GetDlgItemText(IDC_OPTION1 + slot - 1) == GetDlgItemText(IDC_OPTION1 + m_nCorrectSlot - 1);
+    SetDlgItemText(IDC_RESULT, right ? RightAnswer : WrongAnswer);
     CString answer = m_questionPair.word;
     answer += "\r\n";
     answer += m_questionPair.meaning;

@@ -292,9 +292,14 @@ std::string Inspector::CheckVerdict(const WindowView& main, const MainView& view
     const std::vector<int> slots = CheckedSlots(main);
     if (slots.empty())
         return "a verdict without a checked option";
-    if ((slots.front() == view.correctSlot) != (view.result == kRight))
-        return "option " + std::to_string(slots.front()) + " judged " + Quoted(view.result) + " with slot " +
-               std::to_string(view.correctSlot) + " right";
+    if (view.correctSlot < 1 || view.correctSlot > 5)
+        return "a verdict with the correct slot " + std::to_string(view.correctSlot);
+    // A pick is right when it shows the right answer's text, as a twin does.
+    const bool right = view.options[slots.front() - 1] == view.options[view.correctSlot - 1];
+    if (right != (view.result == kRight))
+        return "option " + std::to_string(slots.front()) + " " + Quoted(view.options[slots.front() - 1]) +
+               " judged " + Quoted(view.result) + " with slot " + std::to_string(view.correctSlot) + " " +
+               Quoted(view.options[view.correctSlot - 1]) + " right";
     const std::string expected = m_wordToMeaning ? m_asked + "\r\n" + m_right : m_right + "\r\n" + m_asked;
     if (view.answer != expected)
         return "the answer box shows " + Quoted(view.answer) + ", not " + Quoted(expected);
