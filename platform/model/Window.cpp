@@ -84,6 +84,14 @@ void Window::SetStyle(DWORD style)
     Notify(Change::Style);
 }
 
+void Window::SetExStyle(DWORD exStyle)
+{
+    if (exStyle == m_exStyle)
+        return;
+    m_exStyle = exStyle;
+    Notify(Change::Style);
+}
+
 void Window::SetShowsWholeText(bool shows)
 {
     if (shows == m_showsWholeText)
