@@ -192,7 +192,15 @@ void Window::SetVisible(bool visible)
         m_style |= WS_VISIBLE;
     else
         m_style &= ~WS_VISIBLE;
+    // As on Windows, a control hidden while it holds its dialog's focus
+    // gives it to the dialog's first tab stop.
+    Window& top = TopLevel();
+    const bool losesFocus = !visible && &top != this && top.FocusedChild() == this;
+    if (losesFocus)
+        top.SetFocusedChild(FirstTabStop(top));
     Notify(Change::Visible);
+    if (losesFocus)
+        Notify(Change::Focus);
 }
 
 void Window::SetEnabled(bool enabled)
@@ -445,7 +453,11 @@ std::vector<Window*> TopLevelWindows()
 Window* GetFocus()
 {
     Window* active = ActiveWindowSlot();
-    return active ? active->FocusedChild() : nullptr;
+    if (!active)
+        return nullptr;
+    // As on Windows, an active window that is minimized holds the focus
+    // itself: it shows no control to take it.
+    return active->IsMinimized() ? active : active->FocusedChild();
 }
 
 void SetFocus(Window* window)
