@@ -65,6 +65,7 @@ const MessageMap* CQuizDlg::GetThisMessageMap()
         MessageEntry<&CQuizDlg::OnSysCommand>(WM_SYSCOMMAND),
         MessageEntry<&CQuizDlg::OnPaint>(WM_PAINT),
         MessageEntry<&CQuizDlg::OnQueryDragIcon>(WM_QUERYDRAGICON),
+        MessageEntry<&CQuizDlg::OnDropFiles>(WM_DROPFILES),
         CommandEntry<&CQuizDlg::OnAbout>(ID_HELP_ABOUT),
         CommandEntry<&CQuizDlg::OnExit>(ID_FILE_EXIT),
         CommandEntry<&CQuizDlg::OnWordToMeaning>(ID_SET_WORD_TO_MEANING),
@@ -100,6 +101,7 @@ BOOL CQuizDlg::OnInitDialog()
     }
     SetIcon(m_hIcon, TRUE);
     SetIcon(m_hIcon, FALSE);
+    DragAcceptFiles();
 
     // One line each: a long word or meaning shows that it goes on, and whole on demand.
     ShowWholeTextWhenClipped(
@@ -183,7 +185,11 @@ void CQuizDlg::OnGo()
         MessageBox(NoSelectionText, NoSelectionCaption, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    SetDlgItemText(IDC_RESULT, slot == m_nCorrectSlot ? RightAnswer : WrongAnswer);
+    // A pick is right when it shows the right answer's text: a list may give
+    // two words the same meaning, and either twin then answers the question.
+    const bool right = slot == m_nCorrectSlot ||
+                       GetDlgItemText(IDC_OPTION1 + slot - 1) == GetDlgItemText(IDC_OPTION1 + m_nCorrectSlot - 1);
+    SetDlgItemText(IDC_RESULT, right ? RightAnswer : WrongAnswer);
     CString answer = m_questionPair.word;
     answer += "\r\n";
     answer += m_questionPair.meaning;
@@ -216,6 +222,17 @@ void CQuizDlg::OnSat100()
 void CQuizDlg::OnGre1265()
 {
     DatabasePath = "GRE.TXT";
+    OpenCurrentDatabase();
+}
+
+// Several files, a folder, or a drop while a modal box keeps this window
+// disabled change nothing.
+void CQuizDlg::OnDropFiles(HDROP hDropInfo)
+{
+    const CDroppedFiles dropped(hDropInfo);
+    if (!IsWindowEnabled() || dropped.GetCount() != 1 || dropped.IsFolder(0))
+        return;
+    DatabasePath = dropped.GetPath(0).str();
     OpenCurrentDatabase();
 }
 

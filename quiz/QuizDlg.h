@@ -50,6 +50,8 @@ private:
     void OnOpenDatabase();
     void OnSat100();
     void OnGre1265();
+    // One file dropped on the window opens as SAT100 opens its list.
+    void OnDropFiles(HDROP hDropInfo);
     void OnCloseDatabase();
     // Puts the database named by DatabasePath on screen and asks the first question.
     void OpenCurrentDatabase();

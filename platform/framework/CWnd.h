@@ -38,6 +38,10 @@ public:
     // pointer rests on the control. Their texts themselves are unchanged.
     void ShowWholeTextWhenClipped(std::initializer_list<int> controlIds);
 
+    // Files dropped on the window from the desktop come to it as WM_DROPFILES
+    // (read them with CDroppedFiles), or no longer do.
+    void DragAcceptFiles(BOOL accept = TRUE);
+
     // The child with this identifier, or nullptr.
     CWnd* GetDlgItem(int id) const;
     int GetDlgCtrlID() const;

@@ -5,6 +5,7 @@
 #include "platform/framework/CButton.h"
 #include "platform/framework/CDataExchange.h"
 #include "platform/framework/CDialog.h"
+#include "platform/framework/CDroppedFiles.h"
 #include "platform/framework/CEdit.h"
 #include "platform/framework/CFileDialog.h"
 #include "platform/framework/CMenu.h"

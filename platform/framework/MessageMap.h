@@ -54,11 +54,14 @@ LRESULT Invoke(CCmdTarget& target, WPARAM wParam, LPARAM lParam)
     } else if constexpr (std::is_same_v<Signature, void (Target::*)(UINT, LPARAM)>) {
         (self.*Handler)(static_cast<UINT>(wParam), lParam);
         return 0;
+    } else if constexpr (std::is_same_v<Signature, void (Target::*)(HDROP)>) {
+        (self.*Handler)(reinterpret_cast<HDROP>(wParam));
+        return 0;
     } else if constexpr (std::is_same_v<Signature, HCURSOR (Target::*)()>) {
         return reinterpret_cast<LRESULT>((self.*Handler)());
     } else {
         static_assert(std::is_same_v<Signature, LRESULT (Target::*)(WPARAM, LPARAM)>,
-                      "a handler takes nothing, (UINT, LPARAM), or (WPARAM, LPARAM)");
+                      "a handler takes nothing, (UINT, LPARAM), HDROP, or (WPARAM, LPARAM)");
         return (self.*Handler)(wParam, lParam);
     }
 }
@@ -79,7 +82,7 @@ constexpr MessageMapEntry ClickedEntry(UINT id)
     return {WM_COMMAND, BN_CLICKED, id, id, &platform::detail::Invoke<Handler>};
 }
 
-// Any other message: WM_SYSCOMMAND, WM_PAINT, WM_QUERYDRAGICON or our own.
+// Any other message: WM_SYSCOMMAND, WM_PAINT, WM_QUERYDRAGICON, WM_DROPFILES or our own.
 template <auto Handler>
 constexpr MessageMapEntry MessageEntry(UINT message)
 {

@@ -332,6 +332,17 @@ bool PressCharacter(Window& window, char character, Modifiers modifiers, KeyPlac
     return true;
 }
 
+bool DropFiles(Window& window, const DroppedPaths& dropped)
+{
+    Window* target = &window;
+    while (target && !(target->ExStyle() & WS_EX_ACCEPTFILES))
+        target = target->Parent();
+    if (!target || !IsWindow(target))
+        return false;
+    SendMessage(*target, WM_DROPFILES, reinterpret_cast<WPARAM>(&dropped), 0);
+    return true;
+}
+
 bool ChooseMenuItem(Window& topLevel, UINT command, WhichMenu which)
 {
     const Menu* menu = which == WhichMenu::System ? topLevel.SystemMenu() : topLevel.MenuBar();

@@ -5,6 +5,7 @@
 // a test), and become focus changes, radio-button checks and commands.
 // Every function returns true when the input was taken.
 
+#include <string>
 #include <vector>
 
 #include "platform/framework/Types.h"
@@ -43,6 +44,16 @@ bool PressKey(Window& window, Key key, Modifiers modifiers = Modifiers::None);
 // Only letters and digits have key codes of their own to offer first.
 bool PressCharacter(Window& window, char character, Modifiers modifiers = Modifiers::None,
                     KeyPlace place = KeyPlace::Main);
+// The paths of one drop of files from the desktop, as UTF-8 bytes.
+struct DroppedPaths {
+    std::vector<std::string> paths;
+};
+// Files dropped on the window: the window, or the nearest window it sits in,
+// that accepts files (WS_EX_ACCEPTFILES) gets them as WM_DROPFILES, as the
+// desktop posts it, whether or not it takes input at the moment. False when
+// no such window is there.
+bool DropFiles(Window& window, const DroppedPaths& dropped);
+
 enum class WhichMenu { Bar, System };
 // An item chosen in the menu bar (WM_COMMAND) or the system menu
 // (WM_SYSCOMMAND); grayed and disabled items send nothing.

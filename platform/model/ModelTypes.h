@@ -11,6 +11,7 @@ class Window;
 class Menu;
 struct IconResource;
 struct DeviceContext;
+struct DroppedPaths;
 }  // namespace platform
 
 using BOOL = int;
@@ -33,6 +34,8 @@ using HMENU = platform::Menu*;
 using HICON = const platform::IconResource*;
 using HCURSOR = HICON;  // A cursor is shown from an icon resource, as on the desktop.
 using HDC = platform::DeviceContext*;
+// The files of one drop (WM_DROPFILES); the sender keeps them while the message is handled.
+using HDROP = const platform::DroppedPaths*;
 
 struct POINT {
     int x = 0;

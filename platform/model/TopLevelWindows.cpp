@@ -144,7 +144,11 @@ std::vector<Window*> TopLevelWindows()
 Window* GetFocus()
 {
     Window* active = ActiveWindowSlot();
-    return active ? active->FocusedChild() : nullptr;
+    if (!active)
+        return nullptr;
+    // As on Windows, an active window that is minimized holds the focus
+    // itself: it shows no control to take it.
+    return active->IsMinimized() ? active : active->FocusedChild();
 }
 
 void SetFocus(Window* window)

@@ -31,6 +31,14 @@ void Window::SetStyle(DWORD style)
     Notify(Change::Style);
 }
 
+void Window::SetExStyle(DWORD exStyle)
+{
+    if (exStyle == m_exStyle)
+        return;
+    m_exStyle = exStyle;
+    Notify(Change::Style);
+}
+
 void Window::SetShowsWholeText(bool shows)
 {
     if (shows == m_showsWholeText)
@@ -131,7 +139,15 @@ void Window::SetVisible(bool visible)
         m_style |= WS_VISIBLE;
     else
         m_style &= ~WS_VISIBLE;
+    // As on Windows, a control hidden while it holds its dialog's focus
+    // gives it to the dialog's first tab stop.
+    Window& top = TopLevel();
+    const bool losesFocus = !visible && &top != this && top.FocusedChild() == this;
+    if (losesFocus)
+        top.SetFocusedChild(FirstTabStop(top));
     Notify(Change::Visible);
+    if (losesFocus)
+        Notify(Change::Focus);
 }
 
 void Window::SetEnabled(bool enabled)

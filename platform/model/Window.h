@@ -39,6 +39,7 @@ public:
     DWORD Style() const { return m_style; }
     DWORD ExStyle() const { return m_exStyle; }
     void SetStyle(DWORD style);
+    void SetExStyle(DWORD exStyle);
 
     // Kinds of control, read from the class and the style bits.
     bool IsPushButton() const;   // A plain or default push button.

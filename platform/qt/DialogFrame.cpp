@@ -1,6 +1,10 @@
 #include "platform/qt/DialogFrame.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -79,6 +83,40 @@ int DialogFrame::MenuBarHeight(int width) const
         return 0;
     const int height = m_menuBar->heightForWidth(width);
     return height > 0 ? height : m_menuBar->sizeHint().height();
+}
+
+namespace {
+
+// Only files of this machine can be opened.
+bool AllLocalFiles(const QMimeData& data)
+{
+    const QList<QUrl> urls = data.urls();
+    return !urls.isEmpty() && std::all_of(urls.begin(), urls.end(), [](const QUrl& url) { return url.isLocalFile(); });
+}
+
+}  // namespace
+
+void DialogFrame::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (AllLocalFiles(*event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void DialogFrame::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (AllLocalFiles(*event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void DialogFrame::dropEvent(QDropEvent* event)
+{
+    if (!AllLocalFiles(*event->mimeData()))
+        return;
+    event->acceptProposedAction();
+    QStringList paths;
+    for (const QUrl& url : event->mimeData()->urls())
+        paths.append(url.toLocalFile());
+    m_host.FilesDropped(*this, paths);
 }
 
 void DialogFrame::closeEvent(QCloseEvent* event)

@@ -5,7 +5,7 @@
 // the size the dialog asks for; when the frame is smaller (the work area has
 // no room for it), the client area scrolls inside the frame. The frame only reports
 // what the window manager does to it (the close box, minimising, moving,
-// activation); the host decides through the model.
+// activation, files dropped on it); the host decides through the model.
 
 #include <QMargins>
 #include <QWidget>
@@ -52,6 +52,11 @@ protected:
     void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // A drag of local files is taken while the window accepts files
+    // (WS_EX_ACCEPTFILES, mirrored as acceptDrops); the drop goes to the model.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // Scroll bars only in the direction that is short.

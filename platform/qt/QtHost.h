@@ -16,6 +16,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QStringList>
 #include <QWidget>
 
 #include <map>
@@ -93,6 +94,7 @@ private:
     void PaintClient(ClientArea& client, QPainter& painter);
     void OpenSystemMenu(ClientArea& client, const QPoint& globalPosition, QWidget* under);
     void MenuBarChosen(DialogFrame& frame, UINT command);
+    void FilesDropped(DialogFrame& frame, const QStringList& paths);
     bool RouteKey(Window& window, QKeyEvent& event);
     void FocusArrived(Window& window, Qt::FocusReason reason);
 

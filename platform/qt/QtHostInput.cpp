@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScopedValueRollback>
+#include <QStringList>
 
 #include <cctype>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "platform/qt/DialogFrame.h"
 #include "platform/model/Menu.h"
 #include "platform/qt/MenuMirror.h"
+#include "platform/qt/QtText.h"
 
 namespace platform {
 
@@ -232,6 +234,17 @@ void QtHost::OpenSystemMenu(ClientArea& client, const QPoint& globalPosition, QW
     if (command)
         if ((dialog = ModelOf(&client)))
             ChooseMenuItem(*dialog, command, WhichMenu::System);
+}
+
+void QtHost::FilesDropped(DialogFrame& frame, const QStringList& paths)
+{
+    Window* dialog = ModelOf(&frame);
+    if (!dialog)
+        return;
+    DroppedPaths dropped;
+    for (const QString& path : paths)
+        dropped.paths.push_back(PathBytes(path));
+    DropFiles(*dialog, dropped);
 }
 
 void QtHost::MenuBarChosen(DialogFrame& frame, UINT command)

@@ -175,6 +175,10 @@ void QtHost::MirrorCheck(Window& window)
 
 void QtHost::MirrorStyle(Window& window)
 {
+    if (DialogFrame* frame = FrameOf(window)) {
+        frame->setAcceptDrops(window.ExStyle() & WS_EX_ACCEPTFILES);
+        return;
+    }
     QWidget* peer = PeerOf(window);
     const DWORD style = window.Style();
     if (auto* button = qobject_cast<QPushButton*>(peer); button && !button->isCheckable()) {

@@ -12,3 +12,5 @@
 #include <windows.h>
 // The Open dialog's flags, which the framework's file dialog takes.
 #include <commdlg.h>
+// HDROP, which WM_DROPFILES carries.
+#include <shellapi.h>

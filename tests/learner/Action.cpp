@@ -1,5 +1,7 @@
 #include "tests/learner/Action.h"
 
+#include <algorithm>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 
@@ -30,6 +32,14 @@ const KindName kKindNames[] = {
     {"sysmenu", ActionKind::SysMenu}, {"closebox", ActionKind::CloseBox}, {"answer", ActionKind::Answer},
     {"edit", ActionKind::Edit},
 };
+
+// The file edits that take a number.
+const char* const kNumberedEdits[] = {"grow", "shrink", "garbage", "encoded"};
+
+bool TakesNumber(const std::string& change)
+{
+    return std::find(std::begin(kNumberedEdits), std::end(kNumberedEdits), change) != std::end(kNumberedEdits);
+}
 
 const char* NameOfKind(ActionKind kind)
 {
@@ -82,7 +92,7 @@ std::string FormatAction(const Action& action)
         break;
     case ActionKind::Edit:
         out << ' ' << action.word;
-        if (action.word == "grow" || action.word == "shrink" || action.word == "garbage")
+        if (TakesNumber(action.word))
             out << ' ' << action.number;
         break;
     }
@@ -154,7 +164,7 @@ std::optional<Action> ParseAction(const std::string& line)
         break;
     case ActionKind::Edit:
         ok = static_cast<bool>(in >> action.word);
-        if (ok && (action.word == "grow" || action.word == "shrink" || action.word == "garbage"))
+        if (ok && TakesNumber(action.word))
             ok = static_cast<bool>(in >> action.number);
         break;
     }

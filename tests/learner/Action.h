@@ -19,8 +19,11 @@
 //                                   a path: the file chosen)
 //   edit <change> [<number>]        changes the current database file:
 //                                   grow <pairs>, shrink <pairs>,
-//                                   garbage <seed>, delete, folder, restore,
-//                                   or restore-all (every file as it began)
+//                                   garbage <seed>, encoded <kind> (a list
+//                                   in another script or encoding: see
+//                                   EncodedLists.h), delete, folder,
+//                                   restore, or restore-all (every file as
+//                                   it began)
 //
 // <window> is "main", "about" or "info:<n>", the n-th information window
 // (from 0) in the order the windows were made.

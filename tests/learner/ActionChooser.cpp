@@ -30,7 +30,7 @@ const char* const kChoices[] = {"@/drill.txt", "drill.txt", "@/SAT100.TXT", "GRE
 // Every choice but the folder.
 constexpr std::size_t kComparableChoices = std::size(kChoices) - 1;
 
-const char* const kEdits[] = {"grow",   "grow",   "shrink",  "shrink",  "garbage",
+const char* const kEdits[] = {"grow",   "grow",   "shrink",  "shrink",  "garbage", "encoded",
                               "delete", "folder", "restore", "restore", "restore"};
 
 // Whether the focus is in a minimized window. What keys do there is not the
@@ -197,6 +197,8 @@ Action ActionChooser::Edit()
         action.number = static_cast<int>(Below(10));
     else if (action.word == "garbage")
         action.number = static_cast<int>(Below(1000000));
+    else if (action.word == "encoded")
+        action.number = static_cast<int>(Below(1000));
     return action;
 }
 

@@ -5,6 +5,7 @@
 #include "database/database.h"
 #include "database/layout.h"
 #include "platform/framework/Constants.h"
+#include "text/ShownText.h"
 
 namespace {
 
@@ -55,8 +56,7 @@ void Inspector::Forget()
     m_infos.clear();
     m_image.reset();
     m_imagePath.clear();
-    m_asked.clear();
-    m_right.clear();
+    m_answer.clear();
     m_fileDialogWasUp = false;
     m_fileDialogUp = false;
 }
@@ -160,11 +160,11 @@ std::string Inspector::CheckInfoWindows(const Screen& screen, const Moment& mome
             std::string introduction;
             for (int n = 0; n < kIntroductionLines; ++n)
                 introduction += image.Line(n) + "\r\n";
-            if (now.text != introduction)
+            if (now.text != text::ShownTextUtf8(introduction))
                 return info.name + " shows another introduction than the file's first 19 lines";
-            if (now.caption != image.Line(0))
+            if (now.caption != image.ShownLine(0))
                 return info.name + " has the caption " + Quoted(now.caption) + ", not the title line " +
-                       Quoted(image.Line(0));
+                       Quoted(image.ShownLine(0));
             // Only the Open dialog and the two buttons open a database; the
             // main window takes no input while the dialog is up.
             m_introductionShown = true;
@@ -221,8 +221,10 @@ std::string Inspector::CheckMain(const WindowView& main)
         const bool captionChanged = !m_last || m_last->caption != view.caption;
         if (!StartsWith(view.caption, kCaption + " - [") || view.caption.back() != ']')
             problem = "the open window's caption is " + Quoted(view.caption);
-        else if (captionChanged && view.caption != kCaption + " - [" + Image().Line(0) + "]")
-            problem = "the caption " + Quoted(view.caption) + " is not the title line " + Quoted(Image().Line(0));
+        else if (captionChanged &&
+                 view.caption != text::ShownTextUtf8(kCaption + " - [" + Image().Line(0) + "]"))
+            problem =
+                "the caption " + Quoted(view.caption) + " is not the title line " + Quoted(Image().ShownLine(0));
         else if (!main.Enabled(IDC_NEXT))
             problem = "Next >> is disabled while a database is open";
         else if (main.Enabled(IDC_GO) != allShown)
@@ -256,16 +258,17 @@ std::string Inspector::CheckQuestion(const WindowView& main, const MainView& vie
     // every option is the other side of as many pairs as it appears on screen.
     const bool wordToMeaning = main.Checked(IDC_WORD_TO_MEANING);
     const std::string& right = view.options[c - 1];
-    bool askedFound = false;
+    std::optional<std::int64_t> askedPair;
     int available[OptionCount] = {};
     for (std::int64_t k = 0; k < image.PairCount(); ++k) {
-        const std::string& asked = wordToMeaning ? image.Word(k) : image.Meaning(k);
-        const std::string& shown = wordToMeaning ? image.Meaning(k) : image.Word(k);
-        askedFound = askedFound || (asked == view.question && shown == right);
+        const std::string& asked = wordToMeaning ? image.ShownWord(k) : image.ShownMeaning(k);
+        const std::string& shown = wordToMeaning ? image.ShownMeaning(k) : image.ShownWord(k);
+        if (!askedPair && asked == view.question && shown == right)
+            askedPair = k;
         for (int slot = 0; slot < OptionCount; ++slot)
             available[slot] += shown == view.options[slot] ? 1 : 0;
     }
-    if (!askedFound)
+    if (!askedPair)
         return "no pair of the file asks " + Quoted(view.question) + " with the answer " + Quoted(right) +
                " in slot " + std::to_string(c);
     for (int slot = 0; slot < OptionCount; ++slot) {
@@ -275,9 +278,7 @@ std::string Inspector::CheckQuestion(const WindowView& main, const MainView& vie
                    std::to_string(onScreen) + " times but is the other side of " +
                    std::to_string(available[slot]) + " pairs";
     }
-    m_asked = view.question;
-    m_right = right;
-    m_wordToMeaning = wordToMeaning;
+    m_answer = text::ShownTextUtf8(image.Word(*askedPair) + "\r\n" + image.Meaning(*askedPair));
     ++m_tally.questions;
     m_tally.meaningToWordQuestions += wordToMeaning ? 0 : 1;
     if (!m_introductionShown && m_last && m_last->caption == view.caption)
@@ -312,12 +313,16 @@ std::string Inspector::CheckVerdict(const WindowView& main, const MainView& view
     const std::vector<int> slots = CheckedSlots(main);
     if (slots.empty())
         return "a verdict without a checked option";
-    if ((slots.front() == view.correctSlot) != (view.result == kRight))
-        return "option " + std::to_string(slots.front()) + " judged " + Quoted(view.result) + " with slot " +
-               std::to_string(view.correctSlot) + " right";
-    const std::string expected = m_wordToMeaning ? m_asked + "\r\n" + m_right : m_right + "\r\n" + m_asked;
-    if (view.answer != expected)
-        return "the answer box shows " + Quoted(view.answer) + ", not " + Quoted(expected);
+    if (view.correctSlot < 1 || view.correctSlot > OptionCount)
+        return "a verdict with the correct slot " + std::to_string(view.correctSlot);
+    // A pick is right when it shows the right answer's text, as a twin does.
+    const bool right = view.options[slots.front() - 1] == view.options[view.correctSlot - 1];
+    if (right != (view.result == kRight))
+        return "option " + std::to_string(slots.front()) + " " + Quoted(view.options[slots.front() - 1]) +
+               " judged " + Quoted(view.result) + " with slot " + std::to_string(view.correctSlot) + " " +
+               Quoted(view.options[view.correctSlot - 1]) + " right";
+    if (view.answer != m_answer)
+        return "the answer box shows " + Quoted(view.answer) + ", not " + Quoted(m_answer);
     ++m_tally.verdicts;
     return {};
 }

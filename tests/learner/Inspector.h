@@ -87,10 +87,9 @@ private:
     const WatchedFolders& m_folders;
     Tally m_tally;
     std::optional<MainView> m_last;
-    // The question on screen as checked: the asked text, the right option and the direction.
-    std::string m_asked;
-    std::string m_right;
-    bool m_wordToMeaning = true;
+    // What the answer box shows for the question on screen: its pair's word
+    // and meaning, shown.
+    std::string m_answer;
     std::map<std::uintptr_t, InfoRecord> m_infos;
     // Whether the Open dialog was up at the previous look and at this one,
     // and whether this look found a database's introduction newly shown.

@@ -62,6 +62,28 @@ const KeptPath kKeptPaths[] = {
     {"a folder shown by the Open dialog cannot be removed on Windows, and the learner goes on (its edit threw "
      "through the system's message dispatch)",
      "edit folder\nmenu 32771\nanswer @/drill.txt\nchar q\nedit garbage 107299\nkey escape\nclick main 0\n", false},
+    // Every kind of list the learner's editors write (EncodedLists.cpp), read by the program's rules.
+    {"each list kind (French in Windows-1252, UTF-8 with and without a mark, UTF-16 both ways; Russian, "
+     "Japanese and Hebrew) opened, asked, judged and asked again in both directions",
+     "click main 17\n"
+     "edit encoded 0\nclick main 17\nclick main 8\nclick main 14\nmenu 32774\nclick main 15\n"
+     "edit encoded 1\nclick main 17\nclick main 9\nclick main 14\nmenu 32775\nclick main 15\n"
+     "edit encoded 2\nclick main 17\nclick main 10\nclick main 14\nmenu 32774\nclick main 15\n"
+     "edit encoded 3\nclick main 17\nclick main 11\nclick main 14\nmenu 32775\nclick main 15\n"
+     "edit encoded 4\nclick main 17\nclick main 12\nclick main 14\nmenu 32774\nclick main 15\n"
+     "edit encoded 5\nclick main 17\nclick main 8\nclick main 14\nmenu 32775\nclick main 15\n"
+     "edit encoded 6\nclick main 17\nclick main 9\nclick main 14\nmenu 32774\nclick main 15\n"
+     "edit encoded 7\nclick main 17\nclick main 10\nclick main 14\nmenu 32775\nclick main 15\n"
+     "edit encoded 8\nclick main 17\nclick main 11\nclick main 14\nmenu 32774\nclick main 15\n"
+     "edit encoded 9\nclick main 17\nclick main 12\nclick main 14\nmenu 32775\nclick main 15\n"
+     "edit encoded 10\nclick main 17\nclick main 8\nclick main 14\nmenu 32774\nclick main 15\n"
+     "edit encoded 11\nclick main 17\nclick main 9\nclick main 14\nmenu 32775\nclick main 15\n"
+     "edit encoded 12\nclick main 17\nclick main 10\nclick main 14\nmenu 32774\nclick main 15\n"
+     "edit encoded 13\nclick main 17\nclick main 11\nclick main 14\nmenu 32775\nclick main 15\n"
+     "edit encoded 14\nclick main 17\nclick main 12\nclick main 14\nmenu 32774\nclick main 15\n"
+     "edit encoded 15\nclick main 17\nclick main 8\nclick main 14\nmenu 32775\nclick main 15\n"
+     "edit encoded 16\nclick main 17\nclick main 9\nclick main 14\nmenu 32774\nclick main 15\n",
+     true},
 };
 
 const std::size_t kKeptPathCount = std::size(kKeptPaths);

@@ -6,6 +6,7 @@
 #include "platform/model/TopLevelWindows.h"
 #include "quiz/QuizDlg.h"
 #include "resources/resource.h"
+#include "text/ShownText.h"
 
 namespace {
 
@@ -57,13 +58,14 @@ WindowView ViewOf(const NamedWindow& named)
     view.identity = reinterpret_cast<std::uintptr_t>(named.window);
     view.owner = reinterpret_cast<std::uintptr_t>(window.Owner());
     view.templateId = window.Id();
-    view.caption = window.Text();
+    // Texts as the learner reads them: the window's bytes, shown.
+    view.caption = text::ShownTextUtf8(window.Text());
     view.visible = window.IsVisibleFlag();
     view.enabled = window.IsEnabled();
     view.minimized = window.IsMinimized();
     for (const auto& control : window.Children())
         view.controls.push_back(
-            {control->Id(), control->Text(), control->IsVisibleFlag(), control->IsEnabled(),
+            {control->Id(), text::ShownTextUtf8(control->Text()), control->IsVisibleFlag(), control->IsEnabled(),
              static_cast<int>(control->Check())});
     view.menuBar = MenuView(window.MenuBar(), kMenuCommands, std::size(kMenuCommands));
     if (const platform::Menu* system = window.SystemMenu())

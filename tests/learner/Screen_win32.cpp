@@ -1,18 +1,45 @@
 #include "tests/learner/Screen_win32.h"
 
+#include <string>
+
 #include "platform/framework/CWnd.h"
 #include "platform/win32/HandleMap.h"
 #include "quiz/QuizDlg.h"
 #include "resources/resource.h"
+#include "text/ShownText.h"
 
 namespace {
 
 // The class of the system's dialog boxes: ours, message boxes, the Open dialog.
 constexpr ULONG_PTR DialogClassAtom = 0x8002;
 
+bool IsButton(HWND window)
+{
+    char className[16] = {};
+    GetClassNameA(window, className, sizeof className);
+    return lstrcmpiA(className, "Button") == 0;
+}
+
+// What a window shows, in UTF-8: its wide text, which holds every script.
+// A button that shows its text literally holds each '&' doubled, and a line
+// that reads right to left may be wrapped in the embedding marks that make
+// it so; the learner reads neither.
 std::string TextOf(HWND window)
 {
-    return CWnd::FromHandle(window)->GetWindowText().str();
+    const int length = GetWindowTextLengthW(window);
+    std::wstring wide(static_cast<std::size_t>(length) + 1, L'\0');
+    wide.resize(static_cast<std::size_t>(GetWindowTextW(window, wide.data(), length + 1)));
+    const bool literal = IsButton(window) && (GetWindowLongPtrA(window, GWL_STYLE) & BS_NOPREFIX);
+    std::u16string shown;
+    for (std::size_t i = 0; i < wide.size(); ++i) {
+        const auto unit = static_cast<char16_t>(wide[i]);
+        if (unit == u'\u202B' || unit == u'\u202C')
+            continue;
+        if (literal && unit == u'&' && i + 1 < wide.size() && wide[i + 1] == L'&')
+            ++i;
+        shown += unit;
+    }
+    return text::Utf8FromUtf16(shown);
 }
 
 // What a learner reads on a control: a picture shows no text, whatever its
@@ -25,13 +52,6 @@ std::string ShownText(HWND control)
     if (lstrcmpiA(className, "Static") == 0 && (type == SS_BITMAP || type == SS_ICON))
         return {};
     return TextOf(control);
-}
-
-bool IsButton(HWND window)
-{
-    char className[16] = {};
-    GetClassNameA(window, className, sizeof className);
-    return lstrcmpiA(className, "Button") == 0;
 }
 
 std::vector<MenuItemView> MenuView(HMENU menu, bool commandsOnly)

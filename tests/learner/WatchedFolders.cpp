@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "tests/learner/EncodedLists.h"
 #include "tests/learner/FileIdentity.h"
 #include "tests/support/MakeTemporaryFolder.h"
 
@@ -178,6 +179,8 @@ void WatchedFolders::Change(const std::string& name, const std::string& change, 
         Write(name, Database(m_generation, number % 5, number / 5 % 2 == 0));
     } else if (change == "garbage") {
         Write(name, Garbage(number));
+    } else if (change == "encoded") {
+        Write(name, EncodedList(number, m_generation));
     } else if (change == "delete") {
         fs::remove_all(Working() / name);
         m_expected.erase(name);

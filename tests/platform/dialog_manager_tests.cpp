@@ -90,6 +90,25 @@ TEST_F(DialogManagerTest, FocusStartsOnTheFirstTabStopAndTabWalksTheVisibleEnabl
     EXPECT_EQ(platform::GetFocus(), &item(IDC_APPLY));
 }
 
+TEST_F(DialogManagerTest, AFocusedControlThatHidesGivesTheFocusToTheFirstTabStop)
+{
+    platform::Click(item(IDC_APPLY));
+    dlg.GetDlgItem(IDC_RED)->ShowWindow(SW_HIDE);
+    EXPECT_EQ(platform::GetFocus(), &item(IDC_APPLY)) << "hiding another control leaves the focus alone";
+    dlg.GetDlgItem(IDC_APPLY)->ShowWindow(SW_HIDE);
+    EXPECT_EQ(platform::GetFocus(), &item(IDCANCEL));
+}
+
+TEST_F(DialogManagerTest, AnActiveWindowThatIsMinimizedHoldsTheFocusItself)
+{
+    platform::Click(item(IDC_APPLY));
+    dlg.ShowWindow(SW_MINIMIZE);
+    platform::SetActiveWindow(dlg.m_hWnd);
+    EXPECT_EQ(platform::GetFocus(), dlg.m_hWnd);
+    dlg.ShowWindow(SW_RESTORE);
+    EXPECT_NE(platform::GetFocus(), dlg.m_hWnd) << "restored, a control has it again";
+}
+
 TEST_F(DialogManagerTest, TabReachesARadioGroupAtItsCheckedButtonOnly)
 {
     auto tabFromClose = [this] {

@@ -6,6 +6,7 @@
 // per version: QuizTestHost_model.cpp (the headless host) and
 // QuizTestHost_win32.cpp (real windows under Win32).
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,13 @@ public:
     // top row as its upper-case character, VK_NUMPAD0 to VK_NUMPAD9, VK_TAB,
     // VK_RETURN.
     static void PressKey(int virtualKey, Held held = Held::Nothing);
+
+    // Files dropped from the desktop on the window, through the version's own
+    // input path; returns once the window has handled the drop.
+    static void DropFiles(CWnd& window, const std::vector<std::string>& paths);
+    // The next modal dialog of the program (the About box) does this while
+    // it runs, then is answered.
+    static void WhileNextDialogRuns(std::function<void()> action);
 
     static std::vector<MessageBoxSeen> MessageBoxes();
     // The characters a window shows: on Win32 what GetWindowTextW reads; on

@@ -57,6 +57,17 @@ void QuizTestHost::PressKey(int virtualKey, Held held)
         platform::PressCharacter(*target, static_cast<char>(virtualKey), modifiers);
 }
 
+void QuizTestHost::DropFiles(CWnd& window, const std::vector<std::string>& paths)
+{
+    ASSERT_TRUE(platform::DropFiles(*window.m_hWnd, platform::DroppedPaths{paths})) << "the window accepts files";
+}
+
+// A responder that leaves the run going: the run then ends as Escape ends it.
+void QuizTestHost::WhileNextDialogRuns(std::function<void()> action)
+{
+    platform::Headless().QueueModalResponder([action = std::move(action)](platform::Window&) { action(); });
+}
+
 std::vector<MessageBoxSeen> QuizTestHost::MessageBoxes()
 {
     std::vector<MessageBoxSeen> seen;

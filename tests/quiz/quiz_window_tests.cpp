@@ -2,6 +2,8 @@
 // direction of the drill, asking and judging questions. These tests use the
 // framework's calls only and run on every version of it.
 
+#include <algorithm>
+
 #include "QuizTest.h"
 
 namespace quiz_test {
@@ -268,6 +270,66 @@ TEST_F(QuizWindowTest, TheRightAnswerTakesItsSlotAndTheOthersFillTheRestInDrawOr
             EXPECT_EQ(Options(), expected);
             EXPECT_EQ(dlg.GetCorrectSlot(), wanted);
         }
+    }
+}
+
+// A list may give two words one meaning, or one word two meanings. When the
+// question's twin shows among the options, picking it is right too.
+TEST_F(QuizWindowTest, APickThatShowsTheRightAnswersTextIsRight)
+{
+    std::vector<Pair> pairs = {{"big", "large"}, {"huge", "large"}, {"bat", "club"}, {"bat", "animal"}};
+    for (int k = 4; k < 10; ++k)
+        pairs.push_back({W(k), M(k)});
+    WriteFile(folder / "SAT100.TXT", DatabaseText("Twins", pairs));
+    struct Case {
+        UINT direction;
+        int32_t twins[2];   // the pairs whose shown sides are equal
+        const char* shown;  // that side
+    };
+    const Case cases[] = {
+        {ID_SET_WORD_TO_MEANING, {0, 1}, "large"},
+        {ID_SET_MEANING_TO_WORD, {2, 3}, "bat"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        // A clock whose question asks one twin and draws the other among the options.
+        auto isTwin = [&](int32_t k) { return k == c.twins[0] || k == c.twins[1]; };
+        uint32_t seed = 1;
+        for (;; ++seed) {
+            const Question q = ExpectedQuestion("SAT100.TXT", seed);
+            if (isTwin(q.index[0]) && std::any_of(q.index + 1, q.index + 5, isTwin))
+                break;
+        }
+        Command(c.direction);
+        g_clock = static_cast<std::time_t>(seed);
+        Command(IDC_SAT100);
+        const int right = dlg.GetCorrectSlot();
+        const std::vector<std::string> options = Options();
+        int twin = 0;
+        int other = 0;
+        for (int slot = 1; slot <= 5; ++slot)
+            if (slot != right)
+                (options[slot - 1] == c.shown ? twin : other) = slot;
+        ASSERT_EQ(options[right - 1], c.shown);
+        ASSERT_NE(twin, 0) << "the twin is among the options";
+        const Question q = ExpectedQuestion("SAT100.TXT", seed);
+        const std::string answer = pairs[q.index[0]].word + "\r\n" + pairs[q.index[0]].meaning;
+
+        Click(IDC_OPTION1 + twin - 1);
+        Command(IDC_GO);
+        EXPECT_EQ(Text(IDC_RESULT), "YES! You got it!");
+        EXPECT_EQ(Text(IDC_ANSWER), answer);
+
+        Click(IDC_OPTION1 + other - 1);
+        Command(IDC_GO);
+        EXPECT_EQ(Text(IDC_RESULT), "No! Correct answer is:");
+
+        // The options on screen decide, whatever direction is chosen since.
+        Command(c.direction == ID_SET_WORD_TO_MEANING ? ID_SET_MEANING_TO_WORD : ID_SET_WORD_TO_MEANING);
+        Click(IDC_OPTION1 + twin - 1);
+        Command(IDC_GO);
+        EXPECT_EQ(Text(IDC_RESULT), "YES! You got it!");
+        EXPECT_EQ(Text(IDC_ANSWER), answer);
     }
 }
 

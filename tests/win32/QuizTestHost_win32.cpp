@@ -1,9 +1,13 @@
 #include "tests/quiz/QuizTestHost.h"
 
 #include <algorithm>
+#include <cstring>
 #include <deque>
 #include <iterator>
 #include <optional>
+
+#include <gtest/gtest.h>
+#include <shlobj.h>
 
 #include "platform/win32/ModalLoop.h"
 #include "resources/resource.h"
@@ -23,6 +27,9 @@ struct HostState {
     HHOOK hook = nullptr;
     std::deque<std::optional<std::string>> files;
     std::vector<MessageBoxSeen> boxes;
+    // What the next modal dialogs do while they run, and the one running now.
+    std::deque<std::function<void()>> whileDialogRuns;
+    std::function<void()> running;
 };
 
 HostState& State()
@@ -88,6 +95,31 @@ void AnswerOpenDialog(HWND dialog)
     PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(choice ? IDOK : IDCANCEL, BN_CLICKED), 0);
 }
 
+// Runs the box's action from within its own modal loop, then answers it.
+void CALLBACK RunActionThenAnswer(HWND box, UINT, UINT_PTR timer, DWORD)
+{
+    KillTimer(box, timer);
+    const std::function<void()> action = std::move(State().running);
+    State().running = nullptr;
+    if (action)
+        action();
+    PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+}
+
+// Answers the box with OK; one with an action waiting runs it first, once
+// its modal loop takes messages.
+void AnswerBox(HWND box)
+{
+    HostState& state = State();
+    if (state.whileDialogRuns.empty()) {
+        PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        return;
+    }
+    state.running = std::move(state.whileDialogRuns.front());
+    state.whileDialogRuns.pop_front();
+    SetTimer(box, 1, 0, &RunActionThenAnswer);
+}
+
 // Answers the desktop's dialogs as they become active: the Open dialog from
 // the queue, any other box that is not the program's own with OK.
 LRESULT CALLBACK AnswerDialogs(int code, WPARAM wParam, LPARAM lParam)
@@ -98,7 +130,7 @@ LRESULT CALLBACK AnswerDialogs(int code, WPARAM wParam, LPARAM lParam)
             AnswerOpenDialog(window);
         } else {
             State().boxes.push_back({MessageOf(window), TextOf(window), GetWindow(window, GW_OWNER)});
-            PostMessageA(window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+            AnswerBox(window);
         }
     }
     return CallNextHookEx(State().hook, code, wParam, lParam);
@@ -169,6 +201,41 @@ void QuizTestHost::PressKey(int virtualKey, Held held)
     while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
         platform::win32::DeliverMessage(message);
     SetKeyboardState(saved);
+}
+
+// The drop as the desktop's shell hands it over: an HDROP in global memory,
+// a DROPFILES header followed by the wide names, each ended by a NUL, and
+// one more NUL. The window releases it. The message goes into the thread's
+// queue and the queue is emptied through the framework's own message path.
+void QuizTestHost::DropFiles(CWnd& window, const std::vector<std::string>& paths)
+{
+    std::wstring names;
+    for (const std::string& path : paths) {
+        const int size = static_cast<int>(path.size());
+        std::wstring name(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, path.data(), size, nullptr, 0)), L'\0');
+        MultiByteToWideChar(CP_UTF8, 0, path.data(), size, name.data(), static_cast<int>(name.size()));
+        names += name;
+        names += L'\0';
+    }
+    names += L'\0';
+    const std::size_t nameBytes = names.size() * sizeof(wchar_t);
+    const HGLOBAL drop = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DROPFILES) + nameBytes);
+    ASSERT_TRUE(drop);
+    auto* header = static_cast<DROPFILES*>(GlobalLock(drop));
+    header->pFiles = sizeof(DROPFILES);
+    header->fWide = TRUE;
+    std::memcpy(reinterpret_cast<BYTE*>(header) + sizeof(DROPFILES), names.data(), nameBytes);
+    GlobalUnlock(drop);
+    ASSERT_TRUE(GetWindowLongPtrA(window.m_hWnd, GWL_EXSTYLE) & WS_EX_ACCEPTFILES) << "the window accepts files";
+    PostMessageW(window.m_hWnd, WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
+        platform::win32::DeliverMessage(message);
+}
+
+void QuizTestHost::WhileNextDialogRuns(std::function<void()> action)
+{
+    State().whileDialogRuns.push_back(std::move(action));
 }
 
 std::vector<MessageBoxSeen> QuizTestHost::MessageBoxes()
