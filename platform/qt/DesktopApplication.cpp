@@ -2,6 +2,8 @@
 
 #include <QWindow>
 
+#include "platform/qt/ExtensionIconStyle.h"
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -49,6 +51,8 @@ int& ArgumentCountBusSettled()
 DesktopApplication::DesktopApplication(int, char**) : QApplication(ArgumentCountBusSettled(), g_arguments)
 {
     setDesktopFileName(QStringLiteral("wloom"));
+    // The application owns the style and deletes it at the end.
+    setStyle(new ExtensionIconStyle);
     // Qt shows the application's name in a window whose caption is empty,
     // and takes that name from the program's name; a caption here stays as
     // the dialog sets it, empty included. The window system learns the
