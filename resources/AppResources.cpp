@@ -7,6 +7,7 @@
 #include "resources/resource.h"
 
 #include "resources/images/quiz_icon_16.xpm"
+#include "resources/images/quiz_icon_24.xpm"
 #include "resources/images/quiz_icon_32.xpm"
 #include "resources/images/quiz_picture.xpm"
 
@@ -21,9 +22,23 @@ constexpr int NoId = -1;
 constexpr DWORD Visible = WS_CHILD | WS_VISIBLE;
 
 template <std::size_t N>
-platform::ImageData Image(int width, int height, const char* const (&xpm)[N])
+platform::ImageData Image(int width, int height, const char* const (&xpm)[N], int pixelScale = 1)
 {
-    return {width, height, 16, std::vector<const char*>(xpm, xpm + N)};
+    return {width, height, 16, std::vector<const char*>(xpm, xpm + N), pixelScale};
+}
+
+// The icon in every size that desktops ask for: Windows takes 16, 24, 32, 48
+// and 256 pixels, Linux desktops 48 to 256. The larger sizes are the 24- and
+// 32-pixel art at whole multiples, which keeps the pixel art sharp; 24 is
+// drawn of its own, as 16 and 32 scale to it by no whole factor.
+std::vector<platform::ImageData> IconImages()
+{
+    return {
+        Image(32, 32, quiz_icon_32_xpm),      Image(16, 16, quiz_icon_16_xpm),
+        Image(24, 24, quiz_icon_24_xpm),      Image(48, 48, quiz_icon_24_xpm, 2),
+        Image(64, 64, quiz_icon_32_xpm, 2),   Image(128, 128, quiz_icon_32_xpm, 4),
+        Image(256, 256, quiz_icon_32_xpm, 8),
+    };
 }
 
 // The main window. The question line and the options show database texts,
@@ -184,7 +199,7 @@ const platform::ResourceSet& AppResources()
         {AboutTemplate(), QuizTemplate(), InfoTemplate()},
         {QuizMenu()},
         {{IDS_ABOUT_ITEM, "&About WLOOM..."}},
-        {{IDI_QUIZ, {Image(32, 32, quiz_icon_32_xpm), Image(16, 16, quiz_icon_16_xpm)}}},
+        {{IDI_QUIZ, IconImages()}},
         {{IDB_QUIZ_PICTURE, Image(101, 95, quiz_picture_xpm)}},
         Version(),
     };

@@ -3,11 +3,11 @@
 // process holds, then presses Escape, so the program ends as a learner would
 // end it. bench/startup/run times the whole run from exec to exit.
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
 
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <string>
 
@@ -15,6 +15,7 @@
 #include "platform/framework/CWnd.h"
 #include "platform/model/DialogManager.h"
 #include "platform/model/Window.h"
+#include "platform/qt/DesktopApplication.h"
 #include "platform/qt/QtHost.h"
 
 namespace {
@@ -40,6 +41,9 @@ protected:
         if (m_painted || !app || !app->m_pMainWnd || app->m_pMainWnd->m_hWnd != &dialog)
             return;
         m_painted = true;
+        timespec now = {};
+        clock_gettime(CLOCK_REALTIME, &now);
+        std::printf("painted at: %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
         std::printf("first paint after main(): %.1f ms\n", static_cast<double>(m_sinceMain.nsecsElapsed()) / 1e6);
         std::printf("%s\n%s\n", StatusLine("VmHWM").c_str(), StatusLine("VmRSS").c_str());
         std::fflush(stdout);
@@ -62,7 +66,7 @@ int main(int argc, char** argv)
 {
     QElapsedTimer sinceMain;
     sinceMain.start();
-    QApplication application(argc, argv);
+    platform::DesktopApplication application(argc, argv);
     ProbeHost host(sinceMain);
     platform::InstallHost(&host);
     const int status = AfxWinMain(argc, argv);

@@ -65,12 +65,15 @@ struct StringResource {
     const char* text = "";
 };
 
-// An image as XPM text: the lines of an XPM file, header first.
+// An image as XPM text: the lines of an XPM file, header first. The art is
+// pixel art, so a larger size may be the same XPM with each of its pixels
+// drawn as a square of pixelScale pixels; width and height are the size drawn.
 struct ImageData {
     int width = 0;
     int height = 0;
     int colours = 16;
     std::vector<const char*> xpm;
+    int pixelScale = 1;
 };
 
 struct IconResource {

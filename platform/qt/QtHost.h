@@ -48,6 +48,12 @@ public:
     QtHost(const QtHost&) = delete;
     QtHost& operator=(const QtHost&) = delete;
 
+    // The Open dialog shown: ours, or the desktop's own file chooser where
+    // the session bus offers one. The program takes the desktop's; tests
+    // keep ours, whatever desktop they run on.
+    enum class OpenDialog { Ours, DesktopsWhereOffered };
+    void UseOpenDialog(OpenDialog choice) { m_openDialog = choice; }
+
     void WindowCreated(Window& window) override;
     void WindowDestroyed(Window& window) override;
     void WindowChanged(Window& window, Change change) override;
@@ -154,6 +160,7 @@ private:
     // The windows of the modal runs under way, the newest last: dialogs of
     // the model and the desktop's own message boxes and file dialogs.
     std::vector<QPointer<QWidget>> m_modalWindows;
+    OpenDialog m_openDialog = OpenDialog::Ours;
     std::map<FontKey, DialogFontInfo> m_fonts;
     QEventLoop* m_messageLoop = nullptr;
     // Set while a dialog's WM_PAINT runs, so that DrawIcon can paint.

@@ -7,6 +7,7 @@
 #include "platform/qt/DialogFrame.h"
 #include "platform/qt/FileDialog.h"
 #include "platform/qt/FileFilters.h"
+#include "platform/qt/PortalFileChooser.h"
 #include "platform/qt/QtText.h"
 
 namespace platform {
@@ -75,9 +76,21 @@ std::optional<std::string> QtHost::ShowFileDialog(Window* owner, const FileDialo
     std::vector<FileDialog::FileType> types;
     for (const FileFilter& filter : request.filters)
         types.push_back({FromBytes(filter.name), FilePatterns(filter.pattern)});
-    FileDialog dialog(owner ? FrameOf(*owner) : nullptr,
-                      request.openDialog ? QStringLiteral("Open") : QStringLiteral("Save As"), std::move(types),
-                      FromBytes(request.fileName));
+    const QString title = request.openDialog ? QStringLiteral("Open") : QStringLiteral("Save As");
+    QWidget* const frame = owner ? FrameOf(*owner) : nullptr;
+    // The desktop's own chooser where the session offers one; our dialog
+    // where it does not. The model keeps the owner disabled meanwhile.
+    if (request.openDialog && m_openDialog == OpenDialog::DesktopsWhereOffered) {
+        std::vector<PortalFileType> portalTypes;
+        for (const FileDialog::FileType& type : types)
+            portalTypes.push_back({type.name, type.patterns});
+        const PortalChoice choice = ChooseFileThroughPortal(frame, title, portalTypes);
+        if (choice.answer == PortalAnswer::Chosen)
+            return PathBytes(choice.path);
+        if (choice.answer == PortalAnswer::Cancelled)
+            return std::nullopt;
+    }
+    FileDialog dialog(frame, title, std::move(types), FromBytes(request.fileName));
     RunUntilFinished(dialog);
     if (dialog.result() != QDialog::Accepted || dialog.ChosenPath().isEmpty())
         return std::nullopt;

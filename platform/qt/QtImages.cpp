@@ -2,9 +2,20 @@
 
 namespace platform {
 
+QImage ImageFrom(const ImageData& image)
+{
+    if (image.xpm.empty())
+        return QImage();
+    const QImage art(image.xpm.data());
+    if (image.pixelScale == 1)
+        return art;
+    // Nearest-neighbour scaling: every pixel becomes a sharp square.
+    return art.scaled(art.size() * image.pixelScale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
 QPixmap PixmapFrom(const ImageData& image)
 {
-    return image.xpm.empty() ? QPixmap() : QPixmap(image.xpm.data());
+    return QPixmap::fromImage(ImageFrom(image));
 }
 
 QPixmap IconPixmap(HICON icon, int width)

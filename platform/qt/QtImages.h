@@ -3,6 +3,7 @@
 // The program's images (XPM text in its resources) as Qt pixmaps and icons.
 
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 
 #include "platform/framework/ResourceSet.h"
@@ -10,6 +11,8 @@
 
 namespace platform {
 
+// The image at its drawn size: each XPM pixel a square of its pixelScale.
+QImage ImageFrom(const ImageData& image);
 QPixmap PixmapFrom(const ImageData& image);
 // The icon's image of the given width, or its first image.
 QPixmap IconPixmap(HICON icon, int width);

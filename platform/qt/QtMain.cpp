@@ -9,6 +9,7 @@ int main(int argc, char** argv)
 {
     platform::DesktopApplication application(argc, argv);
     platform::QtHost host;
+    host.UseOpenDialog(platform::QtHost::OpenDialog::DesktopsWhereOffered);
     platform::InstallHost(&host);
     const int status = AfxWinMain(argc, argv);
     platform::InstallHost(nullptr);

@@ -5,6 +5,7 @@
 
 #include "platform/framework/CDialog.h"
 #include "platform/win32/HandleMap.h"
+#include "platform/win32/ScaledPictures.h"
 
 namespace platform::win32 {
 
@@ -42,9 +43,23 @@ void CentreOnOwner(HWND dialog, HWND owner)
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// A window moved to a screen of another DPI (or whose screen's DPI
+// changed) takes the size the system suggests and redraws its pictures.
+void FollowDpiChange(HWND window, WPARAM wParam, LPARAM lParam)
+{
+    const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
+    SetWindowPos(window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    ScalePictures(window, HIWORD(wParam));
+}
+
 // The window procedure of a window whose object the framework attached.
 LRESULT CALLBACK ObjectWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_DPICHANGED)
+        FollowDpiChange(hWnd, wParam, lParam);
+    else if (message == WM_DESTROY)  // Before the controls go.
+        RestorePictures(hWnd);
     WindowRecord* record = HandleMap::Find(hWnd);
     CWnd* object = record ? record->attached : nullptr;
     if (!object) {
@@ -105,6 +120,7 @@ INT_PTR CALLBACK DialogProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
         reinterpret_cast<WNDPROC>(SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ObjectWindowProc)));
     if (const HFONT font = ScriptFont(reinterpret_cast<HFONT>(SendMessageW(hWnd, WM_GETFONT, 0, 0))))
         EnumChildWindows(hWnd, &UseScriptFont, reinterpret_cast<LPARAM>(font));
+    ScalePictures(hWnd, GetDpiForWindow(hWnd));
     Handling handling(message, wParam, lParam);
     return static_cast<CWnd*>(start.dialog)->WindowProc(WM_INITDIALOG, wParam, reinterpret_cast<LPARAM>(start.dialog));
 }

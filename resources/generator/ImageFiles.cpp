@@ -12,6 +12,7 @@ constexpr std::uint32_t InfoHeaderSize = 40;
 constexpr std::uint32_t FileHeaderSize = 14;
 constexpr std::uint32_t IconDirSize = 6;
 constexpr std::uint32_t IconEntrySize = 16;
+constexpr int MaxIconSide = 256;
 
 void Put16(Bytes& out, std::uint32_t value)
 {
@@ -88,12 +89,13 @@ Bytes IconFile(const std::vector<IndexedImage>& images)
     std::uint32_t offset = IconDirSize + IconEntrySize * static_cast<std::uint32_t>(images.size());
     for (const IndexedImage& image : images) {
         CheckColours(image);
-        if (image.width > 255 || image.height > 255)
-            throw std::runtime_error("icon image wider or taller than 255 pixels");
+        if (image.width > MaxIconSide || image.height > MaxIconSide)
+            throw std::runtime_error("icon image wider or taller than 256 pixels");
         const std::uint32_t size =
             InfoHeaderSize + PaletteSize * 4 + PixelBytes(image) + MaskBytes(image);
-        out.push_back(static_cast<std::uint8_t>(image.width));
-        out.push_back(static_cast<std::uint8_t>(image.height));
+        // A side of 256 is written as 0: the entry has one byte for it.
+        out.push_back(static_cast<std::uint8_t>(image.width % MaxIconSide));
+        out.push_back(static_cast<std::uint8_t>(image.height % MaxIconSide));
         out.push_back(PaletteSize);
         out.push_back(0);
         Put16(out, 1);

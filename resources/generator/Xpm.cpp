@@ -46,15 +46,18 @@ IndexedImage ReadXpm(const platform::ImageData& image)
     if (!(header >> width >> height >> colours >> charsPerPixel) || width <= 0 || height <= 0 || colours <= 0 ||
         charsPerPixel <= 0)
         Fail(std::string("bad header \"") + image.xpm[0] + "\"");
-    if (width != image.width || height != image.height)
-        Fail("the XPM is " + std::to_string(width) + "x" + std::to_string(height) + ", the resource says " +
-             std::to_string(image.width) + "x" + std::to_string(image.height));
+    const int scale = image.pixelScale;
+    if (scale < 1 || width * scale != image.width || height * scale != image.height)
+        Fail("the XPM is " + std::to_string(width) + "x" + std::to_string(height) + " at scale " +
+             std::to_string(scale) + ", the resource says " + std::to_string(image.width) + "x" +
+             std::to_string(image.height));
     if (image.xpm.size() != static_cast<std::size_t>(1 + colours + height))
         Fail("expected " + std::to_string(colours) + " colour lines and " + std::to_string(height) + " rows");
 
     IndexedImage result;
-    result.width = width;
-    result.height = height;
+    result.width = image.width;
+    result.height = image.height;
+    std::vector<int> xpmPixels;
     std::map<std::string, int> indexOf;
     for (int i = 0; i < colours; ++i) {
         const std::string line = image.xpm[static_cast<std::size_t>(1 + i)];
@@ -83,9 +86,12 @@ IndexedImage ReadXpm(const platform::ImageData& image)
                                                        static_cast<std::size_t>(charsPerPixel)));
             if (found == indexOf.end())
                 Fail("row " + std::to_string(y) + " uses a colour it does not define");
-            result.pixels.push_back(found->second);
+            xpmPixels.push_back(found->second);
         }
     }
+    for (int y = 0; y < result.height; ++y)
+        for (int x = 0; x < result.width; ++x)
+            result.pixels.push_back(xpmPixels[static_cast<std::size_t>(y / scale * width + x / scale)]);
     return result;
 }
 

@@ -31,9 +31,10 @@ struct IndexedImage {
     int At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
 };
 
-// Reads the XPM lines; throws std::runtime_error on text that is not XPM,
-// on colours other than #RRGGBB and None, and when the size in the XPM
-// header differs from the one the resource states.
+// Reads the XPM lines, each pixel repeated into a square of the image's
+// pixelScale; throws std::runtime_error on text that is not XPM, on colours
+// other than #RRGGBB and None, and when the XPM's size at that scale differs
+// from the one the resource states.
 IndexedImage ReadXpm(const platform::ImageData& image);
 
 }  // namespace rcgen

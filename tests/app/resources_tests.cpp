@@ -176,23 +176,31 @@ TEST(Resources, StringsImagesAndVersion)
 
     const platform::IconResource* icon = platform::FindIcon(IDI_QUIZ);
     ASSERT_NE(icon, nullptr);
-    ASSERT_EQ(icon->images.size(), 2u);
     const platform::BitmapResource* logo = platform::FindBitmap(IDB_QUIZ_PICTURE);
     ASSERT_NE(logo, nullptr);
-    // Each image's XPM header agrees with its size, and it holds at most 16 colours.
-    for (const platform::ImageData& image :
-         {icon->images[0], icon->images[1], logo->image}) {
+    // Each image's XPM header, at the image's pixel scale, agrees with its
+    // size, and it holds at most 16 colours.
+    std::vector<platform::ImageData> images = icon->images;
+    images.push_back(logo->image);
+    for (const platform::ImageData& image : images) {
         int width = 0, height = 0, colours = 0, perPixel = 0;
         ASSERT_EQ(std::sscanf(image.xpm.at(0), "%d %d %d %d", &width, &height, &colours, &perPixel), 4);
-        EXPECT_EQ(width, image.width);
-        EXPECT_EQ(height, image.height);
+        EXPECT_EQ(width * image.pixelScale, image.width);
+        EXPECT_EQ(height * image.pixelScale, image.height);
         EXPECT_LE(colours, 16);
         EXPECT_EQ(image.xpm.size(), static_cast<std::size_t>(1 + colours + height));
         for (int row = 0; row < height; ++row)
             EXPECT_EQ(std::string(image.xpm[static_cast<std::size_t>(1 + colours + row)]).size(),
                       static_cast<std::size_t>(width * perPixel));
     }
-    EXPECT_EQ((std::vector<int>{icon->images[0].width, icon->images[1].width}), (std::vector<int>{32, 16}));
+    // Windows takes the icon at 16, 24, 32, 48 and 256 pixels, Linux desktops
+    // at 48 to 256; the first image is the one a window shows by default.
+    std::vector<int> widths;
+    for (const platform::ImageData& image : icon->images) {
+        EXPECT_EQ(image.width, image.height);
+        widths.push_back(image.width);
+    }
+    EXPECT_EQ(widths, (std::vector<int>{32, 16, 24, 48, 64, 128, 256}));
     EXPECT_EQ(logo->image.width, 101);
     EXPECT_EQ(logo->image.height, 95);
 

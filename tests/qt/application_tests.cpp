@@ -6,7 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMenuBar>
 #include <QStyle>
+
+#include <fstream>
+#include <string>
 
 #include "platform/qt/DesktopApplication.h"
 #include "tests/qt/TemporaryHome.h"
@@ -27,6 +31,26 @@ TEST(DesktopApplication, NoNameStandsInForAnEmptyCaption)
     EXPECT_TRUE(QCoreApplication::applicationName().isEmpty());
     EXPECT_TRUE(QGuiApplication::applicationDisplayName().isEmpty());
     EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("wloom"));
+}
+
+// Whether a shared library whose path holds `part` is loaded in this process.
+bool Loaded(const std::string& part)
+{
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);)
+        if (line.find(part) != std::string::npos)
+            return true;
+    return false;
+}
+
+TEST(DesktopApplication, AMenuBarLoadsNoImagePlugins)
+{
+    // The menu bar's extension button asks the style for its icon as the bar
+    // is made; the style's own icon file would load every image plugin.
+    const QMenuBar bar;
+    EXPECT_FALSE(Loaded("/imageformats/")) << "an image-format plugin was loaded";
+    const QIcon chevrons = QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    EXPECT_FALSE(chevrons.pixmap(16, 16).isNull());
 }
 
 }  // namespace

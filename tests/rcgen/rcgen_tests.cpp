@@ -103,9 +103,9 @@ TEST(RcWriter, RefusesWhatAScriptCannotState)
     EXPECT_THROW(rcgen::RcText(standardWithExStyle), std::runtime_error);
 }
 
-platform::ImageData Xpm(int width, int height, std::vector<const char*> lines)
+platform::ImageData Xpm(int width, int height, std::vector<const char*> lines, int pixelScale = 1)
 {
-    return {width, height, 16, std::move(lines)};
+    return {width, height, 16, std::move(lines), pixelScale};
 }
 
 TEST(Xpm, ReadsColoursAndTransparency)
@@ -118,6 +118,16 @@ TEST(Xpm, ReadsColoursAndTransparency)
     EXPECT_EQ(image.pixels, (std::vector<int>{0, rcgen::IndexedImage::Transparent, 1, 1, 1, 0}));
 }
 
+TEST(Xpm, APixelScaleDrawsEachPixelAsASquare)
+{
+    const rcgen::IndexedImage image =
+        rcgen::ReadXpm(Xpm(4, 2, {"2 1 2 1", ". c None", "r c #FF0000", "r."}, 2));
+    EXPECT_EQ(image.width, 4);
+    EXPECT_EQ(image.height, 2);
+    constexpr int T = rcgen::IndexedImage::Transparent;
+    EXPECT_EQ(image.pixels, (std::vector<int>{0, 0, T, T, 0, 0, T, T}));
+}
+
 TEST(Xpm, RefusesBrokenImages)
 {
     struct Case {
@@ -128,6 +138,8 @@ TEST(Xpm, RefusesBrokenImages)
         {"no header", Xpm(1, 1, {})},
         {"bad header", Xpm(1, 1, {"one by one", "a c #000000", "a"})},
         {"size differs from the resource's", Xpm(2, 1, {"1 1 1 1", "a c #000000", "a"})},
+        {"size at its scale differs from the resource's", Xpm(3, 3, {"1 1 1 1", "a c #000000", "a"}, 2)},
+        {"no scale", Xpm(0, 0, {"1 1 1 1", "a c #000000", "a"}, 0)},
         {"colour by name", Xpm(1, 1, {"1 1 1 1", "a c red", "a"})},
         {"bad hex digit", Xpm(1, 1, {"1 1 1 1", "a c #00000G", "a"})},
         {"pixel of no colour", Xpm(1, 1, {"1 1 1 1", "a c #000000", "z"})},
@@ -223,7 +235,17 @@ TEST(ImageFiles, MoreThanSixteenColoursAreRefused)
     EXPECT_THROW(rcgen::IconFile({image}), std::runtime_error);
 }
 
-TEST(ProgramResources, ConvertToA32And16IconAndA101By95Bitmap)
+TEST(ImageFiles, A256PixelIconImageIsEnteredWithSidesOfZero)
+{
+    const rcgen::Bytes ico = rcgen::IconFile({Solid(256, false)});
+    EXPECT_EQ(ico[6], 0) << "width";
+    EXPECT_EQ(ico[7], 0) << "height";
+    EXPECT_EQ(U32(ico, 6 + 8), 40u + 64 + 256 * 128 + 256 * 32);
+    EXPECT_EQ(U32(ico, 6 + 16 + 4), 256u) << "the bitmap header holds the true width";
+    EXPECT_THROW(rcgen::IconFile({Solid(257, false)}), std::runtime_error);
+}
+
+TEST(ProgramResources, ConvertToAnIconOfEverySizeAndA101By95Bitmap)
 {
     const platform::ResourceSet& resources = AppResources();
     ASSERT_EQ(resources.icons.size(), 1u);
@@ -231,9 +253,10 @@ TEST(ProgramResources, ConvertToA32And16IconAndA101By95Bitmap)
     for (const platform::ImageData& image : resources.icons[0].images)
         images.push_back(rcgen::ReadXpm(image));
     const rcgen::Bytes ico = rcgen::IconFile(images);
-    EXPECT_EQ(U16(ico, 4), 2u);
-    EXPECT_EQ(ico[6], 32);
-    EXPECT_EQ(ico[6 + 16], 16);
+    const std::vector<int> sides = {32, 16, 24, 48, 64, 128, 0};
+    ASSERT_EQ(U16(ico, 4), sides.size());
+    for (std::size_t i = 0; i < sides.size(); ++i)
+        EXPECT_EQ(ico[6 + 16 * i], sides[i]) << "image " << i;
 
     ASSERT_EQ(resources.bitmaps.size(), 1u);
     EXPECT_EQ(resources.bitmaps[0].id, IDB_QUIZ_PICTURE);
