@@ -10,6 +10,7 @@
 // tests (tests/database/corpus_replay_test.cpp) both build this file.
 
 #include "fuzz/DatabaseModel.h"
+#include "tests/support/Utf16Oracle.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -42,48 +43,12 @@ std::string g_lastMeaning;
     throw ModelMismatch(std::string(what) + ": " + detail);
 }
 
-void AppendUtf8(char32_t c, std::string& out)
-{
-    constexpr unsigned kLead[] = {0x00, 0xC0, 0xE0, 0xF0};
-    const int extra = c < 0x80 ? 0 : c < 0x800 ? 1 : c < 0x10000 ? 2 : 3;
-    out += static_cast<char>(kLead[extra] | (c >> (6 * extra)));
-    for (int shift = 6 * (extra - 1); shift >= 0; shift -= 6)
-        out += static_cast<char>(0x80 | ((c >> shift) & 0x3F));
-}
-
-// A file that begins with a UTF-16 mark, as the UTF-8 it reads as: unit by
-// unit, a lone surrogate or a last odd byte as U+FFFD. Any other file as it is.
-std::string ModelText(const std::string& bytes)
-{
-    const bool little = bytes.rfind("\xFF\xFE", 0) == 0;
-    if (!little && bytes.rfind("\xFE\xFF", 0) != 0)
-        return bytes;
-    const auto unit = [&](std::size_t i) -> char32_t {
-        const auto a = static_cast<unsigned char>(bytes[i]), b = static_cast<unsigned char>(bytes[i + 1]);
-        return little ? a | b << 8 : a << 8 | b;
-    };
-    std::string text;
-    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-        const char32_t u = unit(i);
-        const bool high = u >= 0xD800 && u < 0xDC00;
-        if (high && i + 3 < bytes.size() && unit(i + 2) >= 0xDC00 && unit(i + 2) < 0xE000) {
-            AppendUtf8(0x10000 + ((u - 0xD800) << 10) + (unit(i + 2) - 0xDC00), text);
-            i += 2;
-        } else {
-            AppendUtf8(u >= 0xD800 && u < 0xE000 ? 0xFFFD : u, text);
-        }
-    }
-    if (bytes.size() % 2 != 0)
-        AppendUtf8(0xFFFD, text);
-    return text;
-}
-
 // The file as one line read after another sees it: UTF-16 decoded and
 // text-mode translation first, then lines ended by LF or by their 254th byte.
 // The read that finds the end with nothing stored is not a line.
 std::vector<std::string> ModelLines(const std::string& file)
 {
-    const std::string bytes = ModelText(file);
+    const std::string bytes = utf16_oracle::FileAsRead(file);
     std::string text;
     text.reserve(bytes.size());
     for (std::size_t i = 0; i < bytes.size() && bytes[i] != '\x1A'; ++i) {

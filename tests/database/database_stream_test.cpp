@@ -4,6 +4,7 @@
 
 #include "database/DatabaseStream.h"
 #include "tests/database/DatabaseTest.h"
+#include "tests/support/Utf16Oracle.h"
 
 namespace {
 
@@ -15,55 +16,11 @@ struct ModelLine {
     std::string text;  // every stored byte, NULs included
 };
 
-void AppendUtf8(char32_t c, std::string& out)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | c >> 6);
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | c >> 12);
-        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | c >> 18);
-        out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
-        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-// What the reader sees of a file: a UTF-16 file (by its mark) as UTF-8, one
-// unit at a time; any other file as it is.
-std::string ModelText(const std::string& bytes)
-{
-    const bool little = bytes.rfind("\xFF\xFE", 0) == 0;
-    if (!little && bytes.rfind("\xFE\xFF", 0) != 0)
-        return bytes;
-    std::vector<char32_t> units;
-    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-        const auto a = static_cast<unsigned char>(bytes[i]), b = static_cast<unsigned char>(bytes[i + 1]);
-        units.push_back(little ? a | b << 8 : a << 8 | b);
-    }
-    std::string text;
-    for (std::size_t i = 0; i < units.size(); ++i) {
-        const char32_t unit = units[i];
-        if (unit >= 0xD800 && unit < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] < 0xE000)
-            AppendUtf8(0x10000 + ((unit - 0xD800) << 10) + (units[++i] - 0xDC00), text);
-        else
-            AppendUtf8(unit >= 0xD800 && unit < 0xE000 ? 0xFFFD : unit, text);
-    }
-    if (bytes.size() % 2 != 0)
-        AppendUtf8(0xFFFD, text);
-    return text;
-}
-
 // A byte-at-a-time model of the reader: translate the whole file first, then
 // split it into line reads, until the read that finds nothing left.
 std::vector<ModelLine> ModelLines(const std::string& file)
 {
-    const std::string bytes = ModelText(file);
+    const std::string bytes = utf16_oracle::FileAsRead(file);
     std::string text;
     for (std::size_t i = 0; i < bytes.size() && bytes[i] != '\x1A'; ++i) {
         const bool crBeforeLf = bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n';
