@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "database/DatabaseStream.h"
-#include "database/database.h"
+#include "database/Database.h"
 
 namespace {
 
