@@ -1,8 +1,8 @@
 #include "auxiliary/InfoDlg.h"
 
 #include "auxiliary/UsageText.h"
-#include "database/database.h"
-#include "database/layout.h"
+#include "database/Database.h"
+#include "database/Layout.h"
 #include "resources/resource.h"
 
 CInfoDlg::CInfoDlg(CWnd* pParent) : CDialog(IDD_INFO, pParent) {}

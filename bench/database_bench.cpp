@@ -24,7 +24,7 @@
 #include <benchmark/benchmark.h>
 
 #include "database/DatabaseStream.h"
-#include "database/database.h"
+#include "database/Database.h"
 
 namespace {
 

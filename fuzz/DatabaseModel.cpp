@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "database/DatabaseStream.h"
-#include "database/database.h"
+#include "database/Database.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "database/database.h"
+#include "database/Database.h"
 #include "platform/framework/Framework.h"
 
 class CInfoDlg;

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -74,13 +73,6 @@ QtHost::QtHost()
 {
     QApplication::setQuitOnLastWindowClosed(false);
     PeerAccessible::Install(*this);
-    for (QScreen* screen : QGuiApplication::screens())
-        FollowScreen(*screen);
-    connect(qApp, &QGuiApplication::screenAdded, this, [this](QScreen* screen) {
-        FollowScreen(*screen);
-        RefitAllLater();
-    });
-    connect(qApp, &QGuiApplication::screenRemoved, this, &QtHost::RefitAllLater);
     // Qt 6.4's Wayland client asks for the activation of the focus window
     // whenever the focus moves between its controls: three requests each
     // time a database opens. One that the compositor handles after another
@@ -149,7 +141,7 @@ void QtHost::WindowCreated(Window& window)
     MirrorText(window);
     MirrorIcon(window);
     MirrorEnabled(window);
-    SizeFrame(*frame, window);
+    m_framePlacer.SizeFrame(*frame, window);
 }
 
 QWidget* QtHost::CreateControl(Window& control, ClientArea& client)
@@ -274,20 +266,12 @@ void QtHost::WindowDestroyed(Window& window)
     QWidget* peer = PeerOf(window);
     if (!peer || !m_models.contains(peer))
         return;
-    if (auto loop = m_modalLoops.find(&window); loop != m_modalLoops.end()) {
-        loop->second->exit();
-        m_modalLoops.erase(loop);
-    }
+    m_modalRuns.WindowDestroyed(window);
     Forget(window);
     // The widget may be in the middle of reporting the input that destroyed
     // its window; it goes once control is back in the event loop.
     peer->hide();
     peer->deleteLater();
-    if (m_messageLoop) {
-        const std::vector<Window*> left = LiveTopLevelWindows();
-        if (left.empty() || (left.size() == 1 && left.front() == &window))
-            m_messageLoop->quit();
-    }
 }
 
 DialogFrame* QtHost::FrameOf(const Window& dialog)
@@ -321,6 +305,34 @@ const QtHost::DialogFontInfo& QtHost::FontFor(const FontSpec& spec)
     return found->second;
 }
 
+
+// ---------------------------------------------------------------------------
+// Runs and the desktop's own dialogs
+
+void QtHost::RunModalLoop(Window& dialog)
+{
+    m_modalRuns.RunModalLoop(dialog);
+}
+
+void QtHost::EndModalLoop(Window& dialog)
+{
+    m_modalRuns.EndModalLoop(dialog);
+}
+
+void QtHost::RunMessageLoop()
+{
+    m_modalRuns.RunMessageLoop();
+}
+
+int QtHost::ShowMessageBox(const MessageBoxRequest& request)
+{
+    return m_desktopDialogs.ShowMessageBox(request);
+}
+
+std::optional<std::string> QtHost::ShowFileDialog(Window* owner, const FileDialogRequest& request)
+{
+    return m_desktopDialogs.ShowFileDialog(owner, request);
+}
 
 // ---------------------------------------------------------------------------
 // Facts of the screen

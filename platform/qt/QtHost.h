@@ -4,18 +4,16 @@
 // change of the model is mirrored on it, and the learner's clicks, keys,
 // menu choices and the window manager's requests go back into the model's
 // input paths. The model decides all behaviour; Qt only shows and reports.
-// One file per job: QtHost.cpp makes and drops the peers and answers for the
-// screen, QtHostMirroring.cpp mirrors the model and places the windows,
-// QtHostInput.cpp routes keys, clicks and the window manager's reports,
-// QtHostModalRuns.cpp runs the loops, and QtHostDesktopDialogs.cpp shows the
-// desktop's own message box and Open dialog.
+// QtHost makes and drops the peers and answers for the screen (QtHost.cpp),
+// mirrors the model's changes (QtHostMirroring.cpp) and routes keys, clicks
+// and the window manager's reports (QtHostInput.cpp); it owns one object per
+// other job: FramePlacer places and fits the frames, FocusMirror mirrors the
+// focus and the activation, ModalRuns runs the loops, and DesktopDialogs
+// shows the desktop's own message box and Open dialog.
 
 #include <QFont>
 #include <QHash>
-#include <QMargins>
 #include <QObject>
-#include <QPointer>
-#include <QRect>
 #include <QStringList>
 #include <QWidget>
 
@@ -25,14 +23,15 @@
 #include <vector>
 
 #include "platform/model/Host.h"
+#include "platform/qt/DesktopDialogs.h"
+#include "platform/qt/FocusMirror.h"
+#include "platform/qt/FramePlacer.h"
+#include "platform/qt/ModalRuns.h"
 #include "platform/qt/PaletteKeeper.h"
 
-class QDialog;
-class QEventLoop;
 class QKeyEvent;
 class QPainter;
 class QPoint;
-class QScreen;
 
 namespace platform {
 
@@ -51,8 +50,8 @@ public:
     // The Open dialog shown: ours, or the desktop's own file chooser where
     // the session bus offers one. The program takes the desktop's; tests
     // keep ours, whatever desktop they run on.
-    enum class OpenDialog { Ours, DesktopsWhereOffered };
-    void UseOpenDialog(OpenDialog choice) { m_openDialog = choice; }
+    using OpenDialog = DesktopDialogs::OpenDialog;
+    void UseOpenDialog(OpenDialog choice) { m_desktopDialogs.UseOpenDialog(choice); }
 
     void WindowCreated(Window& window) override;
     void WindowDestroyed(Window& window) override;
@@ -76,6 +75,15 @@ public:
     // The window of the model that a peer widget (or a dialog's client area)
     // shows, or nullptr once the window is gone.
     Window* ModelOf(const QObject* peer) const;
+    // The top-level windows not yet destroyed.
+    static std::vector<Window*> LiveTopLevelWindows();
+
+    struct DialogFontInfo {
+        QFont font;
+        BaseUnits units;
+    };
+    // The font that shows a dialog in the given font, and its base units.
+    const DialogFontInfo& FontFor(const FontSpec& spec);
 
 protected:
     // A dialog's client area has just been painted.
@@ -86,10 +94,6 @@ private:
     friend class ClientArea;
     friend class DialogFrame;
 
-    struct DialogFontInfo {
-        QFont font;
-        BaseUnits units;
-    };
     using FontKey = std::tuple<std::string, int, int, bool>;
 
     // Reports from the peers.
@@ -102,7 +106,6 @@ private:
     void MenuBarChosen(DialogFrame& frame, UINT command);
     void FilesDropped(DialogFrame& frame, const QStringList& paths);
     bool RouteKey(Window& window, QKeyEvent& event);
-    void FocusArrived(Window& window, Qt::FocusReason reason);
 
     QWidget* CreateControl(Window& control, ClientArea& client);
     QWidget* CreateButton(Window& control, ClientArea& client);
@@ -122,54 +125,19 @@ private:
     void MirrorIcon(Window& window);
     void MirrorMenuBar(Window& window);
     void MirrorMinimized(Window& window);
-    // Gives Qt's focus to the control that has the model's focus, or to the
-    // frame itself when that control cannot hold Qt's focus.
-    void MirrorFocus(Window& dialog);
-    void MirrorFocusLater(DialogFrame& frame);
-
-    void SizeFrame(DialogFrame& frame, const Window& dialog);
-    void PlaceFrame(DialogFrame& frame, Window& dialog);
-    // Puts the frame's top-left (without decorations) at `topLeft`, or as
-    // near as keeps the whole window inside the work area.
-    void MoveFrameInside(DialogFrame& frame, const QPoint& topLeft);
-    // Makes a shown frame as large as the work area allows and moves it
-    // inside, now or once the events under way are done.
-    void FitOnScreen(DialogFrame& frame);
-    void FitOnScreenLater(DialogFrame& frame);
-    // Refits every window when a screen changes its size or scale, or
-    // comes or goes.
-    void FollowScreen(QScreen& screen);
-    void RefitAllLater();
-    static QRect AreaFor(const DialogFrame& frame);
-    static QMargins DecorationsOf(const DialogFrame& frame);
-    void ReportGeometry(DialogFrame& frame);
-    const DialogFontInfo& FontFor(const FontSpec& spec);
-
-    // Runs one of the desktop's own dialogs until it finishes.
-    void RunUntilFinished(QDialog& dialog);
-    // The window was activated while a modal run has it disabled: the modal
-    // window is brought back instead. False when the window may be active.
-    bool ReturnToModalWindow(const Window& activated);
 
     static bool IsImageStatic(const Window& control);
-    static std::vector<Window*> LiveTopLevelWindows();
 
     PaletteKeeper m_paletteKeeper;
+    ModalRuns m_modalRuns;
+    FocusMirror m_focusMirror{*this, m_modalRuns};
+    FramePlacer m_framePlacer{*this};
+    DesktopDialogs m_desktopDialogs{m_modalRuns};
     QHash<const QObject*, Window*> m_models;
-    std::map<const Window*, QEventLoop*> m_modalLoops;
-    // The windows of the modal runs under way, the newest last: dialogs of
-    // the model and the desktop's own message boxes and file dialogs.
-    std::vector<QPointer<QWidget>> m_modalWindows;
-    OpenDialog m_openDialog = OpenDialog::Ours;
     std::map<FontKey, DialogFontInfo> m_fonts;
-    QEventLoop* m_messageLoop = nullptr;
     // Set while a dialog's WM_PAINT runs, so that DrawIcon can paint.
     QPainter* m_painter = nullptr;
     const Window* m_paintedDialog = nullptr;
-    // Set while a key is being handled, so that focus moves show as keyboard moves.
-    bool m_keyboardInput = false;
-    bool m_mirroringFocus = false;
-    bool m_reportingGeometry = false;
 };
 
 }  // namespace platform

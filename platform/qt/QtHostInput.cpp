@@ -97,7 +97,7 @@ bool QtHost::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::FocusIn:
         if (Window* window = ModelOf(watched))
-            FocusArrived(*window, static_cast<QFocusEvent&>(*event).reason());
+            m_focusMirror.FocusArrived(*window, static_cast<QFocusEvent&>(*event).reason());
         break;
     default:
         break;
@@ -125,7 +125,7 @@ bool QtHost::RouteKey(Window& window, QKeyEvent& event)
         Modifiers modifiers = Modifiers::None;
         if ((held & Qt::ShiftModifier) || event.key() == Qt::Key_Backtab)
             modifiers = Modifiers::Shift;
-        QScopedValueRollback<bool> keyboard(m_keyboardInput, true);
+        FocusMirror::KeyboardInput keyboard(m_focusMirror);
         const bool taken = PressKey(window, *key, modifiers);
         return taken || DialogAlwaysTakes(*key);
     }
@@ -139,28 +139,9 @@ bool QtHost::RouteKey(Window& window, QKeyEvent& event)
         event.accept();
         return true;
     }
-    QScopedValueRollback<bool> keyboard(m_keyboardInput, true);
+    FocusMirror::KeyboardInput keyboard(m_focusMirror);
     const KeyPlace place = (held & Qt::KeypadModifier) ? KeyPlace::Keypad : KeyPlace::Main;
     return PressCharacter(window, character, alt ? Modifiers::Alt : Modifiers::None, place);
-}
-
-void QtHost::FocusArrived(Window& window, Qt::FocusReason reason)
-{
-    if (m_mirroringFocus)
-        return;
-    if (reason == Qt::MouseFocusReason) {
-        // A click gives the control the focus at once, an edit included.
-        if (window.Class() != WindowClass::Dialog && AcceptsInput(window))
-            SetFocus(&window);
-        return;
-    }
-    // Qt moved its focus on its own (a control was hidden or disabled, or the
-    // window was activated): show the model's focus again.
-    Window& dialog = window.TopLevel();
-    const Window* modelFocus = dialog.FocusedChild() ? dialog.FocusedChild() : &dialog;
-    if (modelFocus != &window)
-        if (DialogFrame* frame = FrameOf(dialog))
-            MirrorFocusLater(*frame);
 }
 
 void QtHost::CloseBoxPressed(DialogFrame& frame)
@@ -189,16 +170,12 @@ void QtHost::FrameStateChanged(DialogFrame& frame)
 
 void QtHost::FrameActivated(DialogFrame& frame)
 {
-    Window* dialog = ModelOf(&frame);
-    if (!dialog || ReturnToModalWindow(*dialog))
-        return;
-    SetActiveWindow(dialog);
-    MirrorFocusLater(frame);
+    m_focusMirror.FrameActivated(frame);
 }
 
 void QtHost::FrameGeometryChanged(DialogFrame& frame)
 {
-    ReportGeometry(frame);
+    m_framePlacer.ReportGeometry(frame);
 }
 
 void QtHost::PaintClient(ClientArea& client, QPainter& painter)

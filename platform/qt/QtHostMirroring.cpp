@@ -7,8 +7,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QScopedValueRollback>
-#include <QScreen>
 #include <QWindow>
 
 #include "platform/framework/Constants.h"
@@ -22,7 +20,6 @@
 #include "platform/qt/MenuMirror.h"
 #include "platform/qt/QtImages.h"
 #include "platform/qt/QtText.h"
-#include "platform/qt/ScreenFit.h"
 
 namespace platform {
 
@@ -67,7 +64,7 @@ void QtHost::WindowChanged(Window& window, Change change)
         MirrorCheck(window);
         break;
     case Change::Focus:
-        MirrorFocus(window.TopLevel());
+        m_focusMirror.MirrorFocus(window.TopLevel());
         break;
     case Change::Style:
         MirrorStyle(window);
@@ -133,7 +130,7 @@ void QtHost::MirrorVisible(Window& window)
     }
     const bool firstShow = !frame->IsPlaced();
     if (firstShow) {
-        PlaceFrame(*frame, window);
+        m_framePlacer.PlaceFrame(*frame, window);
         frame->MarkPlaced();
     }
     if (window.IsMinimized())
@@ -147,12 +144,12 @@ void QtHost::MirrorVisible(Window& window)
         // A window moved to another screen is fitted to that one.
         connect(shown, &QWindow::screenChanged, this, [this, frame = QPointer<DialogFrame>(frame)] {
             if (frame)
-                FitOnScreenLater(*frame);
+                m_framePlacer.FitOnScreenLater(*frame);
         });
     }
-    ReportGeometry(*frame);
-    FitOnScreenLater(*frame);
-    MirrorFocus(window);
+    m_framePlacer.ReportGeometry(*frame);
+    m_framePlacer.FitOnScreenLater(*frame);
+    m_focusMirror.MirrorFocus(window);
 }
 
 void QtHost::MirrorEnabled(Window& window)
@@ -207,11 +204,11 @@ void QtHost::MirrorGeometry(Window& window)
 {
     QWidget* peer = PeerOf(window);
     if (DialogFrame* frame = FrameOf(window)) {
-        if (m_reportingGeometry)
+        if (m_framePlacer.IsReportingGeometry())
             return;  // The change came from the frame itself.
-        SizeFrame(*frame, window);
+        m_framePlacer.SizeFrame(*frame, window);
         const int menu = frame->MenuBarHeight(window.Rect().Width());
-        MoveFrameInside(*frame, QPoint(window.Rect().left, window.Rect().top - menu));
+        m_framePlacer.MoveFrameInside(*frame, QPoint(window.Rect().left, window.Rect().top - menu));
         return;
     }
     QRect rect = ToQRect(window.Rect());
@@ -255,147 +252,6 @@ void QtHost::MirrorMinimized(Window& window)
         frame->showMinimized();
     else
         frame->showNormal();
-}
-
-void QtHost::MirrorFocus(Window& dialog)
-{
-    DialogFrame* frame = FrameOf(dialog);
-    if (!frame)
-        return;
-    Window* focus = dialog.FocusedChild();
-    QWidget* target = focus ? PeerOf(*focus) : nullptr;
-    if (!target || !m_models.contains(target) || !target->isEnabled() || !target->isVisibleTo(frame))
-        target = frame;
-    if (frame->focusWidget() == target && (target->hasFocus() || !frame->isActiveWindow()))
-        return;
-    QScopedValueRollback<bool> mirroring(m_mirroringFocus, true);
-    target->setFocus(m_keyboardInput ? Qt::TabFocusReason : Qt::OtherFocusReason);
-}
-
-void QtHost::MirrorFocusLater(DialogFrame& frame)
-{
-    QMetaObject::invokeMethod(
-        this,
-        [this, frame = QPointer<DialogFrame>(&frame)] {
-            if (frame)
-                if (Window* dialog = ModelOf(frame))
-                    MirrorFocus(*dialog);
-        },
-        Qt::QueuedConnection);
-}
-
-void QtHost::SizeFrame(DialogFrame& frame, const Window& dialog)
-{
-    frame.SetClientSize(QSize(dialog.Rect().Width(), dialog.Rect().Height()));
-    const QSize size = FittedSize(frame.WholeSize(), AreaFor(frame), DecorationsOf(frame), frame.ScrollBarExtent());
-    if (dialog.Style() & WS_THICKFRAME)
-        frame.resize(size);  // Resizable, but the controls stay where they are.
-    else
-        frame.setFixedSize(size);
-}
-
-void QtHost::PlaceFrame(DialogFrame& frame, Window& dialog)
-{
-    const DWORD style = dialog.Style();
-    DialogFrame* owner = dialog.Owner() ? FrameOf(*dialog.Owner()) : nullptr;
-    const QMargins decorations = DecorationsOf(frame);
-    if (style & DS_CENTER) {
-        QRect outer(QPoint(), frame.size().grownBy(decorations));
-        outer.moveCenter(AreaFor(frame).center());
-        MoveFrameInside(frame, outer.topLeft() + QPoint(decorations.left(), decorations.top()));
-    } else if (owner && !dialog.Run().modal && !(style & DS_ABSALIGN)) {
-        // A modeless owned window opens with its frame at the owner's client
-        // origin, moved by the template's offset.
-        const BaseUnits units = FontFor(dialog.Font()).units;
-        const RECT offset = dialog.DialogUnitRect();
-        const QPoint origin = owner->Client().mapToGlobal(QPoint(0, 0));
-        const QPoint outer = origin + QPoint(MulDiv(offset.left, units.x, 4), MulDiv(offset.top, units.y, 8));
-        MoveFrameInside(frame, outer + QPoint(decorations.left(), decorations.top()));
-    } else {
-        const int menu = frame.MenuBarHeight(dialog.Rect().Width());
-        MoveFrameInside(frame, QPoint(dialog.Rect().left, dialog.Rect().top - menu));
-    }
-}
-
-void QtHost::MoveFrameInside(DialogFrame& frame, const QPoint& topLeft)
-{
-    const QMargins decorations = DecorationsOf(frame);
-    const QPoint corner(decorations.left(), decorations.top());
-    const QRect outer(topLeft - corner, frame.size().grownBy(decorations));
-    frame.setGeometry(QRect(FittedPosition(outer, AreaFor(frame)) + corner, frame.size()));
-}
-
-void QtHost::FitOnScreen(DialogFrame& frame)
-{
-    Window* dialog = ModelOf(&frame);
-    if (!dialog || !frame.isVisible() || frame.isMinimized())
-        return;
-    const QSize size = FittedSize(frame.WholeSize(), AreaFor(frame), DecorationsOf(frame), frame.ScrollBarExtent());
-    if (size != frame.size()) {
-        if (dialog->Style() & WS_THICKFRAME)
-            frame.resize(size);
-        else
-            frame.setFixedSize(size);
-    }
-    MoveFrameInside(frame, frame.geometry().topLeft());
-}
-
-void QtHost::FitOnScreenLater(DialogFrame& frame)
-{
-    // The window manager tells the size of its decorations once the window
-    // is shown; only then is the fit exact.
-    QMetaObject::invokeMethod(
-        this,
-        [this, frame = QPointer<DialogFrame>(&frame)] {
-            if (frame)
-                FitOnScreen(*frame);
-        },
-        Qt::QueuedConnection);
-}
-
-void QtHost::FollowScreen(QScreen& screen)
-{
-    // A change of the output's scale shows as a change of its size in
-    // logical pixels.
-    for (auto changed : {&QScreen::geometryChanged, &QScreen::availableGeometryChanged})
-        connect(&screen, changed, this, &QtHost::RefitAllLater);
-    connect(&screen, &QScreen::logicalDotsPerInchChanged, this, &QtHost::RefitAllLater);
-}
-
-void QtHost::RefitAllLater()
-{
-    for (Window* window : LiveTopLevelWindows())
-        if (DialogFrame* frame = FrameOf(*window))
-            FitOnScreenLater(*frame);
-}
-
-QRect QtHost::AreaFor(const DialogFrame& frame)
-{
-    const auto* owner = dynamic_cast<const DialogFrame*>(frame.parentWidget());
-    const QScreen* screen = frame.isVisible() ? frame.screen() : owner ? owner->screen() : frame.screen();
-    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-}
-
-QMargins QtHost::DecorationsOf(const DialogFrame& frame)
-{
-    const WindowFrame kind =
-        (frame.windowFlags() & Qt::FramelessWindowHint) ? WindowFrame::Frameless : WindowFrame::Decorated;
-    // Before a window is shown, its owner's decorations are the best guess.
-    if (!frame.isVisible())
-        if (const auto* owner = dynamic_cast<const DialogFrame*>(frame.parentWidget()); owner && owner->isVisible())
-            return DecorationsToAllow(owner->Decorations(), kind);
-    return DecorationsToAllow(frame.Decorations(), kind);
-}
-
-void QtHost::ReportGeometry(DialogFrame& frame)
-{
-    Window* dialog = ModelOf(&frame);
-    if (!dialog || !frame.isVisible() || m_reportingGeometry)
-        return;
-    const QPoint origin = frame.Client().mapToGlobal(QPoint(0, 0));
-    const QSize size = frame.Client().size();
-    QScopedValueRollback<bool> reporting(m_reportingGeometry, true);
-    dialog->SetRect(RECT{origin.x(), origin.y(), origin.x() + size.width(), origin.y() + size.height()});
 }
 
 

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "app/QuizApp.h"
-#include "database/database.h"
-#include "database/random_clock.h"
+#include "database/Database.h"
+#include "database/RandomClock.h"
 #include "platform/model/DialogManager.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/model/Menu.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "database/database.h"
+#include "database/Database.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "database/database.h"
+#include "database/Database.h"
 #include "tests/support/MakeTemporaryFolder.h"
 
 // A fresh temporary directory for each test, and helpers that write database

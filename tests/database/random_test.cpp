@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "database/database.h"
-#include "database/random_clock.h"
+#include "database/Database.h"
+#include "database/RandomClock.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "database/layout.h"
+#include "database/Layout.h"
 
 class DatabaseImage {
 public:

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "database/database.h"
-#include "database/layout.h"
+#include "database/Database.h"
+#include "database/Layout.h"
 #include "platform/framework/Constants.h"
 #include "text/ShownText.h"
 

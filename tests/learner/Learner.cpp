@@ -3,8 +3,8 @@
 #include <ctime>
 
 #include "app/QuizApp.h"
-#include "database/database.h"
-#include "database/random_clock.h"
+#include "database/Database.h"
+#include "database/RandomClock.h"
 #include "platform/framework/Constants.h"
 #include "resources/resource.h"
 

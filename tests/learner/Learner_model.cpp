@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "app/QuizApp.h"
-#include "database/database.h"
+#include "database/Database.h"
 #include "platform/framework/Constants.h"
 #include "platform/model/DialogManager.h"
 #include "platform/model/Host.h"

@@ -16,7 +16,7 @@
 #include <cctype>
 
 #include "app/QuizApp.h"
-#include "database/database.h"
+#include "database/Database.h"
 #include "platform/win32/HandleMap.h"
 #include "resources/resource.h"
 #include "tests/learner/LearnerCore.h"

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "QuizTestHost.h"
-#include "database/database.h"
-#include "database/random_clock.h"
+#include "database/Database.h"
+#include "database/RandomClock.h"
 #include "platform/framework/Framework.h"
 #include "quiz/QuizDlg.h"
 #include "resources/resource.h"

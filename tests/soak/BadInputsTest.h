@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "database/database.h"
+#include "database/Database.h"
 #include "tests/soak/SoakFolder.h"
 
 struct BadInput {

@@ -14,8 +14,8 @@
 
 #include <gtest/gtest.h>
 
-#include "database/database.h"
-#include "database/random_clock.h"
+#include "database/Database.h"
+#include "database/RandomClock.h"
 #include "platform/model/DialogManager.h"
 #include "platform/framework/Framework.h"
 #include "platform/headless/HeadlessHost.h"

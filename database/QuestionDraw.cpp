@@ -1,11 +1,11 @@
-#include "database/database.h"
+#include "database/Database.h"
 
 #include <algorithm>
 #include <limits>
 #include <optional>
 
 #include "database/DatabaseStream.h"
-#include "database/layout.h"
+#include "database/Layout.h"
 
 namespace {
 

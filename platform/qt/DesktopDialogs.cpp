@@ -1,4 +1,4 @@
-#include "platform/qt/QtHost.h"
+#include "platform/qt/DesktopDialogs.h"
 
 #include <QMessageBox>
 
@@ -8,6 +8,8 @@
 #include "platform/qt/FileDialog.h"
 #include "platform/qt/FileFilters.h"
 #include "platform/qt/PortalFileChooser.h"
+#include "platform/qt/ModalRuns.h"
+#include "platform/qt/QtHost.h"
 #include "platform/qt/QtText.h"
 
 namespace platform {
@@ -61,23 +63,25 @@ int MessageBoxAnswer(QMessageBox::StandardButton button, UINT type)
 
 }  // namespace
 
-int QtHost::ShowMessageBox(const MessageBoxRequest& request)
+DesktopDialogs::DesktopDialogs(ModalRuns& modalRuns) : m_modalRuns(modalRuns) {}
+
+int DesktopDialogs::ShowMessageBox(const MessageBoxRequest& request)
 {
-    QWidget* owner = request.owner ? FrameOf(*request.owner) : nullptr;
+    QWidget* owner = request.owner ? QtHost::FrameOf(*request.owner) : nullptr;
     QMessageBox box(MessageBoxIcon(request.type), LiteralWindowTitle(InReadingOrder(request.caption)),
                     InReadingOrder(request.text), MessageBoxButtons(request.type), owner);
     box.setTextFormat(Qt::PlainText);
-    RunUntilFinished(box);
+    m_modalRuns.RunUntilFinished(box);
     return MessageBoxAnswer(box.standardButton(box.clickedButton()), request.type);
 }
 
-std::optional<std::string> QtHost::ShowFileDialog(Window* owner, const FileDialogRequest& request)
+std::optional<std::string> DesktopDialogs::ShowFileDialog(Window* owner, const FileDialogRequest& request)
 {
     std::vector<FileDialog::FileType> types;
     for (const FileFilter& filter : request.filters)
         types.push_back({FromBytes(filter.name), FilePatterns(filter.pattern)});
     const QString title = request.openDialog ? QStringLiteral("Open") : QStringLiteral("Save As");
-    QWidget* const frame = owner ? FrameOf(*owner) : nullptr;
+    QWidget* const frame = owner ? QtHost::FrameOf(*owner) : nullptr;
     // The desktop's own chooser where the session offers one; our dialog
     // where it does not. The model keeps the owner disabled meanwhile.
     if (request.openDialog && m_openDialog == OpenDialog::DesktopsWhereOffered) {
@@ -91,7 +95,7 @@ std::optional<std::string> QtHost::ShowFileDialog(Window* owner, const FileDialo
             return std::nullopt;
     }
     FileDialog dialog(frame, title, std::move(types), FromBytes(request.fileName));
-    RunUntilFinished(dialog);
+    m_modalRuns.RunUntilFinished(dialog);
     if (dialog.result() != QDialog::Accepted || dialog.ChosenPath().isEmpty())
         return std::nullopt;
     return PathBytes(dialog.ChosenPath());

@@ -1,4 +1,4 @@
-#include "platform/qt/QtHost.h"
+#include "platform/qt/ModalRuns.h"
 
 #include <QDialog>
 #include <QEventLoop>
@@ -14,6 +14,7 @@
 #include "platform/model/Window.h"
 #include "platform/qt/ClientArea.h"
 #include "platform/qt/DialogFrame.h"
+#include "platform/qt/QtHost.h"
 
 namespace platform {
 
@@ -25,27 +26,27 @@ constexpr std::chrono::milliseconds kActivationGrace{500};
 
 }  // namespace
 
-void QtHost::RunModalLoop(Window& dialog)
+void ModalRuns::RunModalLoop(Window& dialog)
 {
     if (dialog.Run().ended)
         return;
     QEventLoop loop;
     m_modalLoops[&dialog] = &loop;
-    m_modalWindows.push_back(FrameOf(dialog));
+    m_modalWindows.push_back(QtHost::FrameOf(dialog));
     loop.exec();
     m_modalWindows.pop_back();
     m_modalLoops.erase(&dialog);
 }
 
-void QtHost::EndModalLoop(Window& dialog)
+void ModalRuns::EndModalLoop(Window& dialog)
 {
     if (auto loop = m_modalLoops.find(&dialog); loop != m_modalLoops.end())
         loop->second->exit();
 }
 
-void QtHost::RunMessageLoop()
+void ModalRuns::RunMessageLoop()
 {
-    if (LiveTopLevelWindows().empty())
+    if (QtHost::LiveTopLevelWindows().empty())
         return;
     QEventLoop loop;
     QScopedValueRollback<QEventLoop*> running(m_messageLoop, &loop);
@@ -54,7 +55,7 @@ void QtHost::RunMessageLoop()
 
 // Runs a Qt dialog until it finishes, blocking nothing but what the model
 // has disabled: the owner is disabled in the model, other windows stay usable.
-void QtHost::RunUntilFinished(QDialog& dialog)
+void ModalRuns::RunUntilFinished(QDialog& dialog)
 {
     QEventLoop loop;
     QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
@@ -66,7 +67,7 @@ void QtHost::RunUntilFinished(QDialog& dialog)
     m_modalWindows.pop_back();
 }
 
-bool QtHost::ReturnToModalWindow(const Window& activated)
+bool ModalRuns::ReturnToModalWindow(const Window& activated)
 {
     if (activated.IsEnabled())
         return false;
@@ -77,7 +78,7 @@ bool QtHost::ReturnToModalWindow(const Window& activated)
             continue;
         QMetaObject::invokeMethod(
             this,
-            [window = *modal, owner = QPointer<QWidget>(PeerOf(activated))] {
+            [window = *modal, owner = QPointer<QWidget>(QtHost::PeerOf(activated))] {
                 if (!window || !window->isVisible() || window->isActiveWindow())
                     return;
                 window->raise();
@@ -100,6 +101,19 @@ bool QtHost::ReturnToModalWindow(const Window& activated)
         return true;
     }
     return false;
+}
+
+void ModalRuns::WindowDestroyed(const Window& window)
+{
+    if (auto loop = m_modalLoops.find(&window); loop != m_modalLoops.end()) {
+        loop->second->exit();
+        m_modalLoops.erase(loop);
+    }
+    if (m_messageLoop) {
+        const std::vector<Window*> left = QtHost::LiveTopLevelWindows();
+        if (left.empty() || (left.size() == 1 && left.front() == &window))
+            m_messageLoop->quit();
+    }
 }
 
 }  // namespace platform

@@ -43,7 +43,7 @@ void ReadPair(int32_t k, WordPair& out);
 
 // Sets the generator's state to the calendar clock, in whole seconds since
 // 1970-01-01 00:00:00 UTC, modulo 2^32. The clock is replaceable: see
-// database/random_clock.h.
+// database/RandomClock.h.
 void SeedRandom();
 
 // Sets the generator's state to seed. The same seed yields the same numbers.

@@ -1,9 +1,9 @@
-#include "database/database.h"
+#include "database/Database.h"
 
 #include <cstring>
 
 #include "database/DatabaseStream.h"
-#include "database/layout.h"
+#include "database/Layout.h"
 
 std::string DatabasePath;
 

@@ -1,5 +1,5 @@
-#include "database/database.h"
-#include "database/random_clock.h"
+#include "database/Database.h"
+#include "database/RandomClock.h"
 
 namespace {
 
