@@ -317,6 +317,17 @@ def walk(program, data_dir, pointer_program, out_dir):
             inputs.keys("o")
             wait_for("the Open dialog", lambda: (w := sway.window(OPEN_TITLE)) and w["focused"])
 
+        def modal_box_survives_a_click_on_its_owner(what, title, screenshot, closing_key):
+            """A click on the main window leaves the box on top with the keyboard, and the key ends it."""
+            click_free_part_of(inputs, sway, MAIN_TITLE, title)
+            wait_for(f"{what} back on top with the keyboard",
+                     lambda: on_top_of(sway, title, MAIN_TITLE) and sway.window(title)["focused"])
+            sway.screenshot(screenshot)
+            sway.urgent.clear()  # The box's return asked for the activation.
+            inputs.keys("-k", closing_key)
+            wait_for(f"{what} to go", lambda: sway.window(title) is None)
+            wait_for("the main window's focus", lambda: sway.window(MAIN_TITLE)["focused"])
+
         def escape_ends_program():
             wait_for("the main window's focus", lambda: sway.window(MAIN_TITLE)["focused"])
             inputs.keys("-k", "Escape")
@@ -371,14 +382,7 @@ def walk(program, data_dir, pointer_program, out_dir):
         inputs.keys("-M", "alt", "-k", "h", "-m", "alt")
         inputs.keys("a")
         wait_for("the About box", lambda: (w := sway.window(ABOUT_TITLE)) and w["focused"])
-        click_free_part_of(inputs, sway, MAIN_TITLE, ABOUT_TITLE)
-        wait_for("the About box back on top with the keyboard",
-                 lambda: on_top_of(sway, ABOUT_TITLE, MAIN_TITLE) and sway.window(ABOUT_TITLE)["focused"])
-        sway.screenshot("05-about-after-click")
-        sway.urgent.clear()  # The box's return asked for the activation.
-        inputs.keys("-k", "Return")
-        wait_for("the About box to go", lambda: sway.window(ABOUT_TITLE) is None)
-        wait_for("the main window's focus", lambda: sway.window(MAIN_TITLE)["focused"])
+        modal_box_survives_a_click_on_its_owner("the About box", ABOUT_TITLE, "05-about-after-click", "Return")
 
         log("Close, Open, a click on the main window, then Cancel")
         inputs.keys("-M", "alt", "-k", "f", "-m", "alt")
@@ -386,14 +390,7 @@ def walk(program, data_dir, pointer_program, out_dir):
         wait_for("the database to close", lambda: sway.window(MAIN_TITLE)["name"] == MAIN_TITLE)
         open_dialog()
         no_urgent_flags()
-        click_free_part_of(inputs, sway, MAIN_TITLE, OPEN_TITLE)
-        wait_for("the Open dialog back on top with the keyboard",
-                 lambda: on_top_of(sway, OPEN_TITLE, MAIN_TITLE) and sway.window(OPEN_TITLE)["focused"])
-        sway.screenshot("06-open")
-        sway.urgent.clear()  # The dialog's return asked for the activation.
-        inputs.keys("-k", "Escape")
-        wait_for("the Open dialog to go", lambda: sway.window(OPEN_TITLE) is None)
-        wait_for("the main window's focus", lambda: sway.window(MAIN_TITLE)["focused"])
+        modal_box_survives_a_click_on_its_owner("the Open dialog", OPEN_TITLE, "06-open", "Escape")
 
         log("Open SAT100.TXT")
         open_dialog()
