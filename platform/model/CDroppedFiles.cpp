@@ -3,15 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/framework/CWnd.h"
 #include "platform/model/DialogManager.h"
-#include "platform/model/Window.h"
-
-void CWnd::DragAcceptFiles(BOOL accept)
-{
-    if (m_hWnd)
-        m_hWnd->SetExStyle(accept ? (m_hWnd->ExStyle() | WS_EX_ACCEPTFILES) : (m_hWnd->ExStyle() & ~WS_EX_ACCEPTFILES));
-}
 
 // The sender of the drop keeps its paths.
 CDroppedFiles::~CDroppedFiles() = default;

@@ -237,3 +237,8 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return m_hWnd ? platform::DefWindowProc(*m_hWnd, message, wParam, lParam) : 0;
 }
 
+void CWnd::DragAcceptFiles(BOOL accept)
+{
+    if (m_hWnd)
+        m_hWnd->SetExStyle(accept ? (m_hWnd->ExStyle() | WS_EX_ACCEPTFILES) : (m_hWnd->ExStyle() & ~WS_EX_ACCEPTFILES));
+}

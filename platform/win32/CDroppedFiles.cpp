@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/framework/CWnd.h"
 #include "text/ShownText.h"
 
 namespace {
@@ -19,12 +18,6 @@ std::wstring WidePath(HDROP drop, UINT index)
 }
 
 }  // namespace
-
-void CWnd::DragAcceptFiles(BOOL accept)
-{
-    if (m_hWnd)
-        ::DragAcceptFiles(m_hWnd, accept);
-}
 
 CDroppedFiles::~CDroppedFiles()
 {

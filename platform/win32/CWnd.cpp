@@ -217,3 +217,9 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return ::CallWindowProcW(record->original, m_hWnd, message, wParam, lParam);
     return ::DefWindowProcW(m_hWnd, message, wParam, lParam);
 }
+
+void CWnd::DragAcceptFiles(BOOL accept)
+{
+    if (m_hWnd)
+        ::DragAcceptFiles(m_hWnd, accept);
+}
