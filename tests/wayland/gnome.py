@@ -104,8 +104,8 @@ class Desktop:
         self.runner = runner
         self.out_dir = out_dir
         self.urgent = []
-        self.daemons = []  # (process, pid): the buses, then gnome-shell's watcher
-        self.shell = None
+        self.daemons = []  # (process, pid) of each bus
+        self.shell = self.watcher = None
         rt = runner.runtime_dir
         share = copy_for_user(os.path.join(os.path.dirname(os.path.abspath(__file__)), "gnome"), runner)
         settings = os.path.join(runner.env["HOME"], ".config", "glib-2.0", "settings")
@@ -129,8 +129,10 @@ class Desktop:
             wait_for("gnome-shell's Eval", lambda: self.shell_ready())
             self.env["WAYLAND_DISPLAY"] = wait_for("gnome-shell's Wayland socket", lambda: next(
                 (n for n in os.listdir(rt) if n.startswith("wayland-") and not n.endswith(".lock")), None))
-            self.watcher = self.start_daemon(["gdbus", "monitor", "--session", "--dest", "org.gnome.Shell",
-                                              "--object-path", "/org/gnome/Shell"], stdout=subprocess.PIPE, text=True)
+            # It ends with the session bus.
+            self.watcher = runner.start(["gdbus", "monitor", "--session", "--dest", "org.gnome.Shell",
+                                         "--object-path", "/org/gnome/Shell"], self.env,
+                                        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
             self.watching = threading.Event()
             threading.Thread(target=self.watch_flags, daemon=True).start()
             wait_for("the watch on gnome-shell's signals", self.watching.is_set)
@@ -140,7 +142,7 @@ class Desktop:
             raise
 
     def start_daemon(self, argv, **kwargs):
-        """Starts a process that runs until close() ends it."""
+        """Starts a process that runs until close() ends it by its id."""
         pid_file = os.path.join(self.runner.runtime_dir, f"daemon-{len(self.daemons)}.pid")
         process = self.runner.start(["sh", "-c", 'echo $$ >"$0.part" && mv "$0.part" "$0" && exec "$@"', pid_file,
                                      *argv], self.env, **kwargs)
@@ -255,3 +257,5 @@ class Desktop:
         for process, pid in reversed(self.daemons):
             subprocess.run(self.runner.command(["kill", str(pid)]), check=False)
             process.wait(timeout=WAIT_LIMIT)
+        if self.watcher:
+            self.watcher.wait(timeout=WAIT_LIMIT)
