@@ -26,9 +26,9 @@ MONITOR = "1280x1200"
 # window, and mutter's frame rectangle holds them. Qt's default decoration
 # has a 30-pixel title bar and 3-pixel borders.
 QT_DECORATION = (3, 30, 3, 3)  # left, top, right, bottom
-# Keysyms of the named keys and modifiers; a printable ASCII character's
-# keysym is its code.
-KEYSYMS = {"Return": 0xFF0D, "Escape": 0xFF1B, "Tab": 0xFF09, "alt": 0xFFE9, "shift": 0xFFE1, "ctrl": 0xFFE3}
+# Keysyms of the named keys and the modifier the walk presses; a printable
+# ASCII character's keysym is its code, and mutter adds Shift where needed.
+KEYSYMS = {"Return": 0xFF0D, "Escape": 0xFF1B, "alt": 0xFFE9}
 # Mutter's scale-monitor-framebuffer lays outputs out in logical pixels, as
 # the walk measures them. Without it (GNOME's default, integer scales only)
 # mutter tells clients that a scale-2 output is as large in logical pixels as
@@ -86,7 +86,9 @@ OUTPUT = """(() => {
 
 def png_pixels(path):
     """The PNG's pixel data: its file also holds the time it was taken."""
-    data, pixels, at = open(path, "rb").read(), [], 8
+    with open(path, "rb") as png:
+        data = png.read()
+    pixels, at = [], 8
     while at < len(data):
         length, kind = struct.unpack(">I4s", data[at:at + 8])
         if kind == b"IDAT":
