@@ -2,8 +2,8 @@
 """Walks through the program on a Wayland desktop, driven from outside as a
 learner would, and checks the windows' stacking, focus and urgent flags as
 the compositor reports them. The same steps run on every desktop; each
-desktop's module (sway.py, gnome.py, ...) starts its compositor and gives the walk its
-windows, input, scale and screenshots.
+desktop's module (sway.py, gnome.py, ...) starts its compositor and gives the
+walk its windows, input, scale and screenshots.
 
 usage: walk.py DESKTOP PROGRAM DATA_DIR TOOLS_DIR OUT_DIR
   DESKTOP    sway or gnome
