@@ -2,9 +2,11 @@
 
 #include <QDialog>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QTimer>
+#include <QWindow>
 
 #include <chrono>
 
@@ -23,6 +25,16 @@ namespace {
 // How long a window manager that honours a request for activation takes to
 // act on it: GNOME and KWin took up to 160 ms.
 constexpr std::chrono::milliseconds kActivationGrace{500};
+
+// Qt 6.4's Wayland client asks for an activation in the name of the window
+// that has the keyboard, and crashes when that window has already lost its
+// native window: a menu that has just closed, when its command opened a
+// modal box.
+bool MayRequestActivation()
+{
+    const QWindow* focus = QGuiApplication::focusWindow();
+    return !focus || focus->handle();
+}
 
 }  // namespace
 
@@ -82,7 +94,8 @@ bool ModalRuns::ReturnToModalWindow(const Window& activated)
                 if (!window || !window->isVisible() || window->isActiveWindow())
                     return;
                 window->raise();
-                window->activateWindow();
+                if (MayRequestActivation())
+                    window->activateWindow();
                 // Some compositors (sway) only flag the window as wanting
                 // attention and leave it under its owner, which takes no
                 // input: the learner would see a dead window and no box. If
