@@ -6,7 +6,7 @@ desktop's module (sway.py, ...) starts its compositor and gives the walk its
 windows, input, scale and screenshots.
 
 usage: walk.py DESKTOP PROGRAM DATA_DIR TOOLS_DIR OUT_DIR
-  DESKTOP    sway
+  DESKTOP    sway or kwin
   TOOLS_DIR  the build's tests/wayland folder, which holds the input clients
 
 Compositors refuse to run as root: run as root, the walk runs the compositor,
@@ -22,7 +22,7 @@ import tempfile
 
 from harness import WAIT_LIMIT, Runner, WalkFailed, copy_for_user, log, wait_for
 
-DESKTOPS = ("sway",)
+DESKTOPS = ("sway", "kwin")
 MAIN_TITLE = "Wordloom 1.0"
 ABOUT_TITLE = "About Wordloom"
 OPEN_TITLE = "Open"
