@@ -11,6 +11,7 @@ over D-Bus)."""
 import json
 import os
 import shutil
+import signal
 import struct
 import subprocess
 import threading
@@ -117,6 +118,7 @@ class Desktop:
         self.processes = []  # started in this order, ended in the reverse
         self.input = self.bus = self.loop = None
         self.log = open(os.path.join(out_dir, "kwin.log"), "w")
+        started = time.monotonic()
         try:
             self.start_buses()
             self.start_kwin()
@@ -125,6 +127,18 @@ class Desktop:
         except Exception:
             self.close()
             raise
+        log(f"KWin is up after {time.monotonic() - started:.1f} s")
+
+    def start(self, name, argv, extra_env=None):
+        """Starts a process of the session, logging to kwin.log. runuser, which runs it as the
+        user, waits 2 s after handing on a signal: the process's own number, which it writes
+        before it starts, lets close() end it directly."""
+        pid_file = os.path.join(self.runner.runtime_dir, f"{name}.pid")
+        process = self.runner.start(["sh", "-c", 'echo $$ >"$0.new" && mv "$0.new" "$0" && exec "$@"', pid_file,
+                                     *argv], extra_env, stdout=self.log, stderr=subprocess.STDOUT)
+        self.processes.append((process, None))
+        pid = int(wait_for(f"{name} to start", lambda: os.path.exists(pid_file) and open(pid_file).read()))
+        self.processes[-1] = (process, pid)
 
     def start_buses(self):
         rt = self.runner.runtime_dir
@@ -132,8 +146,7 @@ class Desktop:
             path, config = os.path.join(rt, f"{kind}-bus"), os.path.join(rt, f"{kind}-bus.conf")
             with open(config, "w") as f:
                 f.write(BUS_CONFIG.format(kind=kind, path=path))
-            self.processes.append(self.runner.start(["dbus-daemon", "--nofork", f"--config-file={config}"],
-                                                    stdout=self.log, stderr=subprocess.STDOUT))
+            self.start(f"{kind}-bus", ["dbus-daemon", "--nofork", f"--config-file={config}"])
             wait_for(f"the {kind} bus", lambda: os.path.exists(path))
             self.env[f"DBUS_{kind.upper()}_BUS_ADDRESS"] = f"unix:path={path}"
 
@@ -145,11 +158,9 @@ class Desktop:
         os.makedirs(folder)
         kwin = shutil.copy("/usr/bin/kwin_wayland", os.path.join(folder, "kwin_wayland"))
         self.runner.give_to_user(folder)
-        self.processes.append(self.runner.start(
-            [kwin, "--virtual", "--width", str(WIDTH), "--height", str(HEIGHT), "--no-lockscreen",
-             "--socket", SOCKET],
-            dict(self.env, KWIN_WAYLAND_NO_PERMISSION_CHECKS="1", KWIN_SCREENSHOT_NO_PERMISSION_CHECKS="1"),
-            stdout=self.log, stderr=subprocess.STDOUT))
+        self.start("kwin", [kwin, "--virtual", "--width", str(WIDTH), "--height", str(HEIGHT), "--no-lockscreen",
+                            "--socket", SOCKET],
+                   dict(self.env, KWIN_WAYLAND_NO_PERMISSION_CHECKS="1", KWIN_SCREENSHOT_NO_PERMISSION_CHECKS="1"))
         wait_for("KWin's Wayland socket", lambda: os.path.exists(os.path.join(self.runner.runtime_dir, SOCKET)))
         self.env["WAYLAND_DISPLAY"] = SOCKET
 
@@ -340,8 +351,14 @@ class Desktop:
             self.bus.close_sync(None)
         if self.loop:
             self.loop.quit()
-        for process in reversed(self.processes):
-            process.terminate()  # runuser hands the signal on
+        for process, pid in reversed(self.processes):
+            try:
+                if pid:
+                    os.kill(pid, signal.SIGTERM)
+                else:
+                    process.terminate()
+            except ProcessLookupError:  # it ended by itself
+                pass
             try:
                 process.wait(timeout=WAIT_LIMIT)
             except subprocess.TimeoutExpired:
