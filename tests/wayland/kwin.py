@@ -137,8 +137,9 @@ class Desktop:
         process = self.runner.start(["sh", "-c", 'echo $$ >"$0.new" && mv "$0.new" "$0" && exec "$@"', pid_file,
                                      *argv], extra_env, stdout=self.log, stderr=subprocess.STDOUT)
         self.processes.append((process, None))
-        pid = int(wait_for(f"{name} to start", lambda: os.path.exists(pid_file) and open(pid_file).read()))
-        self.processes[-1] = (process, pid)
+        wait_for(f"{name} to start", lambda: os.path.exists(pid_file))
+        with open(pid_file) as f:
+            self.processes[-1] = (process, int(f.read()))
 
     def start_buses(self):
         rt = self.runner.runtime_dir
@@ -185,7 +186,8 @@ class Desktop:
 
     def scripting_ready(self):
         try:
-            self.bus_call(KWIN, "/Scripting", "org.kde.kwin.Scripting", "isScriptLoaded", GLib.Variant("(s)", ("watch",)))
+            self.bus_call(KWIN, "/Scripting", "org.kde.kwin.Scripting", "isScriptLoaded",
+                          GLib.Variant("(s)", ("watch",)))
             return True
         except GLib.Error:  # KWin has not registered its scripting yet
             return False
@@ -299,7 +301,7 @@ class Desktop:
     def click(self, x, y):
         self.send(f"move {x} {y}", "click")
 
-    def capture(self, method, signature, arguments):
+    def capture(self, method, signature, arguments, options):
         """The raw image and its description that ScreenShot2's `method` writes to a pipe."""
         read_end, write_end = os.pipe()
         fds = Gio.UnixFDList.new()
@@ -310,7 +312,7 @@ class Desktop:
         reader.start()
         try:
             reply, _ = self.bus.call_with_unix_fd_list_sync(
-                KWIN, *SCREENSHOT, method, GLib.Variant(signature, (*arguments, {}, index)), None,
+                KWIN, *SCREENSHOT, method, GLib.Variant(signature, (*arguments, options, index)), None,
                 Gio.DBusCallFlags.NONE, 10000, fds, None)
         finally:
             for fd in fds.steal_fds():  # KWin holds its own copy; the reader ends when KWin closes it
@@ -325,7 +327,9 @@ class Desktop:
         return description, data[0]
 
     def screenshot(self, name):
-        description, data = self.capture("CaptureWorkspace", "(a{sv}h)", ())
+        # In the output's own pixels, as the learner sees them at scale 2.
+        description, data = self.capture("CaptureWorkspace", "(a{sv}h)", (),
+                                         {"native-resolution": GLib.Variant("b", True)})
         width, height, stride = description["width"], description["height"], description["stride"]
         rows = []
         for y in range(height):
@@ -337,11 +341,14 @@ class Desktop:
         path = os.path.join(self.out_dir, f"{name}.png")
         with open(path, "wb") as f:
             f.write(png(width, height, rows))
-        log(f"screenshot {path}")
+        log(f"screenshot {path}; the windows, bottom to top:")
+        for w in self.windows():
+            log(f"  {w['name']!r}: frame {w['frame']}{', active' if w['focused'] else ''}"
+                f"{'' if w['visible'] else ', hidden'}{', demands attention' if w['urgent'] else ''}")
 
     def pixels(self, window):
         r = window["rect"]
-        return self.capture("CaptureArea", "(iiuua{sv}h)", (r["x"], r["y"], r["width"], r["height"]))[1]
+        return self.capture("CaptureArea", "(iiuua{sv}h)", (r["x"], r["y"], r["width"], r["height"]), {})[1]
 
     def close(self):
         if self.input:
