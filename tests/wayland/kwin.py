@@ -51,14 +51,14 @@ WALK_INTROSPECTION = f"""<node><interface name="{WALK_INTERFACE}">
   <method name="Activated"><arg type="s" direction="in"/></method>
 </interface></node>"""
 
-# Reads the windows that are not KWin's own (panels, notices) and sends them
-# back as JSON with the query's number.
+# Reads the program's windows (not KWin's own panels and notices, nor menus)
+# and sends them back as JSON with the query's number.
 WINDOWS_SCRIPT = """
 var found = [];
 var windows = workspace.clientList();
 for (var i = 0; i < windows.length; ++i) {
     var w = windows[i];
-    if (w.deleted || w.specialWindow)
+    if (w.deleted || w.specialWindow || w.popupWindow)
         continue;
     var f = w.frameGeometry, b = w.bufferGeometry;
     found.push({name: w.caption, stacking: w.stackingOrder, focused: w.active,
@@ -81,6 +81,8 @@ workspace.clientActivated.connect(function (window) {
         callDBus("@SERVICE@", "@PATH@", "@INTERFACE@", "Activated", window.caption);
 });
 """
+
+MODIFIER_PAUSE = 0.03  # seconds between a modifier and the next key, as a quick typist leaves
 
 # Evdev codes of the keys the walk presses: named keys, then the characters
 # of a US layout, each with whether it needs Shift.
@@ -279,8 +281,16 @@ class Desktop:
                 raise WalkFailed(f"the fake input did not take {command!r}")
 
     def press(self, codes):
-        """Presses the keys in order and releases them in the reverse."""
-        self.send(*[f"press {c}" for c in codes], *[f"release {c}" for c in reversed(codes)])
+        """Presses the keys in order and releases them in the reverse, with a typist's pause
+        after each modifier. KWin gives the keyboard back to a window after a menu closes
+        only with the next key, and Qt makes the window active one round trip later: a
+        shortcut's key that comes before then is lost (an Alt+F sent at once was lost in 2
+        walks of 7 on a machine busy with three other processes)."""
+        *modifiers, key = codes
+        for code in modifiers:
+            self.send(f"press {code}")
+            time.sleep(MODIFIER_PAUSE)
+        self.send(f"press {key}", *[f"release {c}" for c in reversed(codes)])
 
     def key(self, chord):
         *modifiers, name = chord.split("+")

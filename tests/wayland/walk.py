@@ -256,6 +256,7 @@ def walk(desktop_name, program, data_dir, tools_dir, out_dir):
     except WalkFailed:
         for w in desktop.windows():
             log(f"window {w['name']!r} at {w['stacking']}: {w['rect']}{' focused' if w['focused'] else ''}")
+        desktop.screenshot("failed")
         raise
     finally:
         log(f"windows flagged urgent: {desktop.urgent or 'none'}")
