@@ -85,7 +85,7 @@ workspace.clientActivated.connect(function (window) {
 MODIFIER_PAUSE = 0.03  # seconds between a modifier and the next key, as a quick typist leaves
 
 # Evdev codes of the keys the walk presses: named keys, then the characters
-# of a US layout, each with whether it needs Shift.
+# of a US layout typed without Shift, then those typed with it.
 KEY_CODES = {"Escape": 1, "BackSpace": 14, "Tab": 15, "Return": 28, "space": 57,
              "ctrl": 29, "shift": 42, "alt": 56}
 UNSHIFTED = {c: code for row, first in (("1234567890-=", 2), ("qwertyuiop[]", 16), ("asdfghjkl;'", 30),
