@@ -6,7 +6,7 @@ desktop's module (sway.py, gnome.py, ...) starts its compositor and gives the
 walk its windows, input, scale and screenshots.
 
 usage: walk.py DESKTOP PROGRAM DATA_DIR TOOLS_DIR OUT_DIR
-  DESKTOP    sway or gnome
+  DESKTOP    sway, gnome or kwin
   TOOLS_DIR  the build's tests/wayland folder, which holds the input clients
 
 Compositors refuse to run as root: run as root, the walk runs the compositor,
@@ -22,7 +22,7 @@ import tempfile
 
 from harness import WAIT_LIMIT, Runner, WalkFailed, copy_for_user, log, wait_for
 
-DESKTOPS = ("sway", "gnome")
+DESKTOPS = ("sway", "gnome", "kwin")
 MAIN_TITLE = "Wordloom 1.0"
 ABOUT_TITLE = "About Wordloom"
 OPEN_TITLE = "Open"
@@ -245,23 +245,26 @@ class Walk:
 def walk(desktop_name, program, data_dir, tools_dir, out_dir):
     os.makedirs(out_dir, exist_ok=True)
     runtime_dir = tempfile.mkdtemp(prefix="wordloom-wayland-")
-    runner = Runner(runtime_dir)
-    desktop = importlib.import_module(desktop_name).Desktop(runner, tools_dir, out_dir)
-    the_walk = None
+    desktop = the_walk = None
     try:
+        runner = Runner(runtime_dir)
+        desktop = importlib.import_module(desktop_name).Desktop(runner, tools_dir, out_dir)
         # The user that runs the compositor may not read the build folder:
         # the walk works on copies of its own.
         the_walk = Walk(desktop, copy_for_user(program, runner), copy_for_user(data_dir, runner), out_dir)
         the_walk.run()
     except WalkFailed:
-        for w in desktop.windows():
-            log(f"window {w['name']!r} at {w['stacking']}: {w['rect']}{' focused' if w['focused'] else ''}")
+        if desktop:
+            for w in desktop.windows():
+                log(f"window {w['name']!r} at {w['stacking']}: {w['rect']}{' focused' if w['focused'] else ''}")
+            desktop.screenshot("failed")
         raise
     finally:
-        log(f"windows flagged urgent: {desktop.urgent or 'none'}")
         if the_walk and the_walk.app:
             the_walk.app.kill()
-        desktop.close()
+        if desktop:
+            log(f"windows flagged urgent: {desktop.urgent or 'none'}")
+            desktop.close()
         shutil.rmtree(runtime_dir, ignore_errors=True)
 
 
