@@ -23,7 +23,7 @@ namespace platform {
 namespace {
 
 // How long a window manager that honours a request for activation takes to
-// act on it: GNOME and KWin took up to 160 ms.
+// act on it: KWin took 7 to 15 ms, X11 window managers less.
 constexpr std::chrono::milliseconds kActivationGrace{500};
 
 // Qt 6.4's Wayland client asks for an activation in the name of the window
