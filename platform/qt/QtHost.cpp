@@ -80,8 +80,8 @@ QtHost::QtHost()
     // red title bar). The window manager activates the windows we map, and
     // ReturnToModalWindow asks where it must, so that listener goes. It is
     // the one listener that the Wayland client connects with the application
-    // itself as its receiver; listeners of other receivers, such as an input
-    // method's or the accessibility bridge's, stay.
+    // itself as its receiver (input methods do not listen to this signal); a
+    // listener of any other receiver stays.
     if (QGuiApplication::platformName() == QLatin1String("wayland"))
         QObject::disconnect(qApp, &QGuiApplication::focusObjectChanged, qApp, nullptr);
 }

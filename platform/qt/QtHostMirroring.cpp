@@ -229,9 +229,8 @@ void QtHost::MirrorIcon(Window& window)
         return;
     // Window managers draw the icon at 16 to 32 pixels in title bars and
     // task bars. The larger sizes follow the window's first paint
-    // (PaintClient): decoding them and sending them to the X server (a
-    // quarter of a megabyte at 128 and 256 pixels) held that paint up by
-    // 1.5 ms.
+    // (PaintClient): decoding them and sending them to the X server (about
+    // 330 kB at 128 and 256 pixels) held that paint up by 1.5 ms.
     constexpr int kFirstShownSide = 32;
     HICON big = window.Icon(ICON_BIG);
     HICON small = window.Icon(ICON_SMALL);
