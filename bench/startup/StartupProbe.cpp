@@ -68,6 +68,7 @@ int main(int argc, char** argv)
     sinceMain.start();
     platform::DesktopApplication application(argc, argv);
     ProbeHost host(sinceMain);
+    host.UseOpenDialog(platform::QtHost::OpenDialog::DesktopsWhereOffered);  // As the program does.
     platform::InstallHost(&host);
     const int status = AfxWinMain(argc, argv);
     platform::InstallHost(nullptr);

@@ -129,7 +129,7 @@ std::optional<unsigned long long> FileSize(const std::wstring& path)
 constexpr int kRetries = 2;
 
 // The goal for the program: at most this many times the floor's median.
-constexpr double kGoalRatio = 1.2;
+constexpr double kGoalRatio = 1.15;
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "platform/qt/DesktopApplication.h"
 
+#include <QPlatformSurfaceEvent>
 #include <QWindow>
 
 #include "platform/qt/ExtensionIconStyle.h"
@@ -57,13 +58,22 @@ DesktopApplication::DesktopApplication(int, char**) : QApplication(ArgumentCount
     // and takes that name from the program's name; a caption here stays as
     // the dialog sets it, empty included. The window system learns the
     // program's name (X11's WM_CLASS) once, with the first native window,
-    // so that window is made before the name goes.
-    {
-        QWindow first;
-        first.create();
+    // so the name goes as soon as that window is made (eventFilter).
+    installEventFilter(this);
+}
+
+bool DesktopApplication::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::PlatformSurface && watched->isWindowType() &&
+        static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() == QPlatformSurfaceEvent::SurfaceCreated) {
+        removeEventFilter(this);
+        g_arguments[0] = g_noName;
+        setApplicationName(QString());
+        // The window's caption went to the window system with the name.
+        auto* window = static_cast<QWindow*>(watched);
+        window->setTitle(window->title());
     }
-    g_arguments[0] = g_noName;
-    setApplicationName(QString());
+    return QApplication::eventFilter(watched, event);
 }
 
 }  // namespace platform

@@ -13,6 +13,10 @@ class DesktopApplication : public QApplication {
 public:
     // The arguments are the ones main() received; none of them reaches Qt.
     DesktopApplication(int argc, char** argv);
+
+protected:
+    // Watches for the first native window, until it is made.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 }  // namespace platform

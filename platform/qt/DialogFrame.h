@@ -46,6 +46,9 @@ public:
     // Placed on the screen once, when first shown.
     bool IsPlaced() const { return m_placed; }
     void MarkPlaced() { m_placed = true; }
+    // The client area has been painted at least once.
+    bool IsPainted() const { return m_painted; }
+    void MarkPainted() { m_painted = true; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -68,6 +71,7 @@ private:
     ClientArea* m_client = nullptr;
     QMenuBar* m_menuBar = nullptr;
     bool m_placed = false;
+    bool m_painted = false;
 };
 
 }  // namespace platform

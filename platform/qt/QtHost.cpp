@@ -78,10 +78,12 @@ QtHost::QtHost()
     // time a database opens. One that the compositor handles after another
     // window has mapped flags the main window as wanting attention (sway's
     // red title bar). The window manager activates the windows we map, and
-    // ReturnToModalWindow asks where it must, so that listener goes; nothing
-    // of ours listens to this signal.
+    // ReturnToModalWindow asks where it must, so that listener goes. It is
+    // the one listener that the Wayland client connects with the application
+    // itself as its receiver (input methods do not listen to this signal); a
+    // listener of any other receiver stays.
     if (QGuiApplication::platformName() == QLatin1String("wayland"))
-        QObject::disconnect(qApp, &QGuiApplication::focusObjectChanged, nullptr, nullptr);
+        QObject::disconnect(qApp, &QGuiApplication::focusObjectChanged, qApp, nullptr);
 }
 
 QtHost::~QtHost()

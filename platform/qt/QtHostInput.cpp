@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QStringList>
+#include <QTimer>
 
 #include <cctype>
 #include <optional>
@@ -188,8 +189,18 @@ void QtHost::PaintClient(ClientArea& client, QPainter& painter)
         QScopedValueRollback<const Window*> painted(m_paintedDialog, dialog);
         SendMessage(*dialog, WM_PAINT, 0, 0);
     }
-    if ((dialog = ModelOf(&client)))
-        DialogPainted(*dialog);
+    dialog = ModelOf(&client);
+    if (!dialog)
+        return;
+    if (DialogFrame* frame = FrameOf(*dialog); frame && !frame->IsPainted()) {
+        frame->MarkPainted();
+        // The icon's larger sizes, once the painted window is on the screen.
+        QTimer::singleShot(0, frame, [this, frame] {
+            if (Window* shown = ModelOf(frame); shown && (shown->Icon(ICON_BIG) || shown->Icon(ICON_SMALL)))
+                MirrorIcon(*shown);
+        });
+    }
+    DialogPainted(*dialog);
 }
 
 void QtHost::OpenSystemMenu(ClientArea& client, const QPoint& globalPosition, QWidget* under)

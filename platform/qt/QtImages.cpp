@@ -28,13 +28,14 @@ QPixmap IconPixmap(HICON icon, int width)
     return PixmapFrom(icon->images.front());
 }
 
-QIcon WindowIcon(HICON big, HICON small)
+QIcon WindowIcon(HICON big, HICON small, int largestSide)
 {
     QIcon result;
     for (HICON icon : {big, small == big ? nullptr : small})
         if (icon)
             for (const ImageData& image : icon->images)
-                result.addPixmap(PixmapFrom(image));
+                if (image.width <= largestSide)
+                    result.addPixmap(PixmapFrom(image));
     return result;
 }
 

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QPixmap>
 
+#include <limits>
+
 #include "platform/framework/ResourceSet.h"
 #include "platform/framework/Types.h"
 
@@ -16,7 +18,8 @@ QImage ImageFrom(const ImageData& image);
 QPixmap PixmapFrom(const ImageData& image);
 // The icon's image of the given width, or its first image.
 QPixmap IconPixmap(HICON icon, int width);
-// One Qt icon holding every size of both icons.
-QIcon WindowIcon(HICON big, HICON small);
+// One Qt icon holding the sizes of both icons up to `largestSide` pixels
+// wide, every size by default.
+QIcon WindowIcon(HICON big, HICON small, int largestSide = std::numeric_limits<int>::max());
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QStyle>
+#include <QWidget>
 
 #include <fstream>
 #include <string>
@@ -28,6 +29,10 @@ TEST(DesktopApplication, QtReadsNoneOfTheProgramsArguments)
 TEST(DesktopApplication, NoNameStandsInForAnEmptyCaption)
 {
     // The window system shows the application's name when a caption is empty.
+    // The name serves until the first native window is made, which tells the
+    // window system the program's name.
+    QWidget window;
+    window.winId();
     EXPECT_TRUE(QCoreApplication::applicationName().isEmpty());
     EXPECT_TRUE(QGuiApplication::applicationDisplayName().isEmpty());
     EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("wloom"));

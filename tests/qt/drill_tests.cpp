@@ -91,6 +91,11 @@ TEST_F(DrillTest, AWholeDrillThroughTheWidgets)
         EXPECT_EQ(frame->focusWidget(), Control(IDCANCEL)) << "the focus starts on Quit";
         const QList<QSize> iconSizes = frame->windowIcon().availableSizes();
         EXPECT_TRUE(iconSizes.contains(QSize(32, 32)) && iconSizes.contains(QSize(16, 16)));
+        // The larger sizes of the icon follow the window's first paint.
+        frame->repaint();
+        QCoreApplication::processEvents();
+        for (const int side : {48, 64, 128, 256})
+            EXPECT_TRUE(frame->windowIcon().availableSizes().contains(QSize(side, side))) << side;
 
         // Start: the preloaded list opens, with its introduction in a window of its own.
         QTest::mouseClick(Control(IDC_SAT100), Qt::LeftButton);
