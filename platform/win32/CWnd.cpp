@@ -218,8 +218,12 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return ::DefWindowProcW(m_hWnd, message, wParam, lParam);
 }
 
+// The window style itself, which is what the shell's DragAcceptFiles sets:
+// calling that would load the shell's library at start-up.
 void CWnd::DragAcceptFiles(BOOL accept)
 {
-    if (m_hWnd)
-        ::DragAcceptFiles(m_hWnd, accept);
+    if (!m_hWnd)
+        return;
+    const LONG_PTR style = GetWindowLongPtrW(m_hWnd, GWL_EXSTYLE);
+    SetWindowLongPtrW(m_hWnd, GWL_EXSTYLE, accept ? (style | WS_EX_ACCEPTFILES) : (style & ~LONG_PTR{WS_EX_ACCEPTFILES}));
 }
