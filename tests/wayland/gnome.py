@@ -15,7 +15,7 @@ import subprocess
 import threading
 import zlib
 
-from harness import WAIT_LIMIT, WalkFailed, copy_for_user, log, wait_for
+from harness import WAIT_LIMIT, SessionProcesses, WalkFailed, copy_for_user, log, wait_for
 
 MODE = "wordloom-walk"
 # Mutter offers scale 2 only where the output keeps at least 800 x 480
@@ -106,7 +106,6 @@ class Desktop:
         self.runner = runner
         self.out_dir = out_dir
         self.urgent = []
-        self.daemons = []  # (process, pid) of each bus
         self.shell = self.watcher = None
         rt = runner.runtime_dir
         share = copy_for_user(os.path.join(os.path.dirname(os.path.abspath(__file__)), "gnome"), runner)
@@ -115,15 +114,11 @@ class Desktop:
         with open(os.path.join(settings, "keyfile"), "w") as keyfile:
             keyfile.write(SETTINGS)
         runner.give_to_user(os.path.join(runner.env["HOME"], ".config"))
-        self.env = {}
         self.log = open(os.path.join(out_dir, "gnome-shell.log"), "w")
+        self.session = SessionProcesses(runner, self.log)
+        self.env = {}
         try:
-            for bus, variable in (("session", "DBUS_SESSION_BUS_ADDRESS"), ("system", "DBUS_SYSTEM_BUS_ADDRESS")):
-                socket = os.path.join(rt, f"{bus}-bus")
-                self.start_daemon(["dbus-daemon", "--nofork", f"--config-file={share}/{bus}-bus.conf",
-                                   f"--address=unix:path={socket}"])
-                wait_for(f"the {bus} bus", lambda: os.path.exists(socket))
-                self.env[variable] = f"unix:path={socket}"
+            self.env.update(self.session.start_buses())
             self.shell = runner.start(
                 ["gnome-shell", "--headless", "--wayland", "--no-x11", "--virtual-monitor", MONITOR, f"--mode={MODE}"],
                 dict(self.env, XDG_DATA_DIRS=f"{share}:/usr/share", GSETTINGS_BACKEND="keyfile"),
@@ -142,15 +137,6 @@ class Desktop:
         except Exception:
             self.close()
             raise
-
-    def start_daemon(self, argv, **kwargs):
-        """Starts a process that runs until close() ends it by its id."""
-        pid_file = os.path.join(self.runner.runtime_dir, f"daemon-{len(self.daemons)}.pid")
-        process = self.runner.start(["sh", "-c", 'echo $$ >"$0.part" && mv "$0.part" "$0" && exec "$@"', pid_file,
-                                     *argv], self.env, **kwargs)
-        self.daemons.append((process, int(wait_for(argv[0], lambda: os.path.exists(pid_file)
-                                                   and open(pid_file).read()))))
-        return process
 
     def call(self, *args):
         """A method call on the session bus, and its answer in GVariant's text."""
@@ -256,8 +242,6 @@ class Desktop:
             except subprocess.TimeoutExpired:
                 self.shell.terminate()
                 self.shell.wait(timeout=WAIT_LIMIT)
-        for process, pid in reversed(self.daemons):
-            subprocess.run(self.runner.command(["kill", str(pid)]), check=False)
-            process.wait(timeout=WAIT_LIMIT)
+        self.session.stop()
         if self.watcher:
             self.watcher.wait(timeout=WAIT_LIMIT)

@@ -5,6 +5,7 @@ files that user may read."""
 import os
 import pwd
 import shutil
+import signal
 import subprocess
 import time
 
@@ -92,3 +93,74 @@ def copy_for_user(path, runner):
         shutil.copy2(path, copy)
     runner.give_to_user(os.path.dirname(copy))
     return copy
+
+
+# A private bus: it starts no service on demand (so neither a portal nor a
+# desktop's daemons come up), and the walk, root or not, may connect.
+BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>{kind}</type>
+  <listen>unix:path={path}</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow user="*"/>
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+"""
+
+
+class SessionProcesses:
+    """The processes of a desktop's session, run as the user and ended in the
+    reverse order of their start. runuser, which runs them as the user, waits
+    2 s after handing on a signal: each process's own id, which it writes
+    before it starts, lets stop() end it directly."""
+
+    def __init__(self, runner, log_file):
+        self.runner = runner
+        self.log_file = log_file
+        self.started = []  # (process, its own id)
+
+    def start(self, name, argv, extra_env=None):
+        pid_file = os.path.join(self.runner.runtime_dir, f"{name}.pid")
+        process = self.runner.start(["sh", "-c", 'echo $$ >"$0.new" && mv "$0.new" "$0" && exec "$@"', pid_file,
+                                     *argv], extra_env, stdout=self.log_file, stderr=subprocess.STDOUT)
+        self.started.append((process, None))
+        wait_for(f"{name} to start", lambda: os.path.exists(pid_file))
+        with open(pid_file) as f:
+            self.started[-1] = (process, int(f.read()))
+        return process
+
+    def start_buses(self):
+        """A private session bus and a stand-in system bus (desktops connect to both at
+        start-up); returns the environment that names them."""
+        env = {}
+        for kind in ("session", "system"):
+            path = os.path.join(self.runner.runtime_dir, f"{kind}-bus")
+            config = os.path.join(self.runner.runtime_dir, f"{kind}-bus.conf")
+            with open(config, "w") as f:
+                f.write(BUS_CONFIG.format(kind=kind, path=path))
+            os.chmod(config, 0o644)
+            self.start(f"{kind}-bus", ["dbus-daemon", "--nofork", f"--config-file={config}"])
+            wait_for(f"the {kind} bus", lambda: os.path.exists(path))
+            env[f"DBUS_{kind.upper()}_BUS_ADDRESS"] = f"unix:path={path}"
+        return env
+
+    def stop(self):
+        for process, pid in reversed(self.started):
+            try:
+                if pid:
+                    os.kill(pid, signal.SIGTERM)
+                else:
+                    process.terminate()
+            except ProcessLookupError:  # it ended by itself
+                pass
+            try:
+                process.wait(timeout=WAIT_LIMIT)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+        self.started = []

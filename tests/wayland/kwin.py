@@ -11,7 +11,6 @@ over D-Bus)."""
 import json
 import os
 import shutil
-import signal
 import struct
 import subprocess
 import threading
@@ -20,30 +19,13 @@ import zlib
 
 from gi.repository import Gio, GLib
 
-from harness import WAIT_LIMIT, WalkFailed, copy_for_user, log, wait_for
+from harness import WAIT_LIMIT, SessionProcesses, WalkFailed, copy_for_user, log, wait_for
 
 WIDTH, HEIGHT = 1280, 800
 SOCKET = "wayland-kwin"
 KWIN = "org.kde.KWin"
 WALK_PATH, WALK_INTERFACE = "/org/wordloom/Walk", "org.wordloom.Walk"
 SCREENSHOT = ("/org/kde/KWin/ScreenShot2", "org.kde.KWin.ScreenShot2")
-
-# A bus of our own: no service is started on demand (so neither the portal
-# nor KDE's daemons come up), and the walk, root or not, may connect.
-BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>{kind}</type>
-  <listen>unix:path={path}</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow user="*"/>
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-"""
 
 WALK_INTROSPECTION = f"""<node><interface name="{WALK_INTERFACE}">
   <method name="Windows"><arg type="i" direction="in"/><arg type="s" direction="in"/></method>
@@ -117,12 +99,12 @@ class Desktop:
         self.out_dir = out_dir
         self.urgent = []
         self.env = {}
-        self.processes = []  # started in this order, ended in the reverse
         self.input = self.bus = self.loop = None
         self.log = open(os.path.join(out_dir, "kwin.log"), "w")
+        self.session = SessionProcesses(runner, self.log)
         started = time.monotonic()
         try:
-            self.start_buses()
+            self.env.update(self.session.start_buses())
             self.start_kwin()
             self.connect()
             self.attach_input(os.path.join(tools_dir, "wayland_fake_input"))
@@ -130,28 +112,6 @@ class Desktop:
             self.close()
             raise
         log(f"KWin is up after {time.monotonic() - started:.1f} s")
-
-    def start(self, name, argv, extra_env=None):
-        """Starts a process of the session, logging to kwin.log. runuser, which runs it as the
-        user, waits 2 s after handing on a signal: the process's own number, which it writes
-        before it starts, lets close() end it directly."""
-        pid_file = os.path.join(self.runner.runtime_dir, f"{name}.pid")
-        process = self.runner.start(["sh", "-c", 'echo $$ >"$0.new" && mv "$0.new" "$0" && exec "$@"', pid_file,
-                                     *argv], extra_env, stdout=self.log, stderr=subprocess.STDOUT)
-        self.processes.append((process, None))
-        wait_for(f"{name} to start", lambda: os.path.exists(pid_file))
-        with open(pid_file) as f:
-            self.processes[-1] = (process, int(f.read()))
-
-    def start_buses(self):
-        rt = self.runner.runtime_dir
-        for kind in ("session", "system"):
-            path, config = os.path.join(rt, f"{kind}-bus"), os.path.join(rt, f"{kind}-bus.conf")
-            with open(config, "w") as f:
-                f.write(BUS_CONFIG.format(kind=kind, path=path))
-            self.start(f"{kind}-bus", ["dbus-daemon", "--nofork", f"--config-file={config}"])
-            wait_for(f"the {kind} bus", lambda: os.path.exists(path))
-            self.env[f"DBUS_{kind.upper()}_BUS_ADDRESS"] = f"unix:path={path}"
 
     def start_kwin(self):
         # The installed kwin_wayland has file capabilities, under which it
@@ -161,7 +121,7 @@ class Desktop:
         os.makedirs(folder)
         kwin = shutil.copy("/usr/bin/kwin_wayland", os.path.join(folder, "kwin_wayland"))
         self.runner.give_to_user(folder)
-        self.start("kwin", [kwin, "--virtual", "--width", str(WIDTH), "--height", str(HEIGHT), "--no-lockscreen",
+        self.session.start("kwin", [kwin, "--virtual", "--width", str(WIDTH), "--height", str(HEIGHT), "--no-lockscreen",
                             "--socket", SOCKET],
                    dict(self.env, KWIN_WAYLAND_NO_PERMISSION_CHECKS="1", KWIN_SCREENSHOT_NO_PERMISSION_CHECKS="1"))
         wait_for("KWin's Wayland socket", lambda: os.path.exists(os.path.join(self.runner.runtime_dir, SOCKET)))
@@ -368,17 +328,5 @@ class Desktop:
             self.bus.close_sync(None)
         if self.loop:
             self.loop.quit()
-        for process, pid in reversed(self.processes):
-            try:
-                if pid:
-                    os.kill(pid, signal.SIGTERM)
-                else:
-                    process.terminate()
-            except ProcessLookupError:  # it ended by itself
-                pass
-            try:
-                process.wait(timeout=WAIT_LIMIT)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
+        self.session.stop()
         self.log.close()
