@@ -9,8 +9,6 @@
 #include <QPushButton>
 #include <QWindow>
 
-#include <limits>
-
 #include "platform/framework/Constants.h"
 #include "platform/model/DialogManager.h"
 #include "platform/model/Dispatch.h"
