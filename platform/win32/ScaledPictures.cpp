@@ -1,5 +1,7 @@
 #include "platform/win32/ScaledPictures.h"
 
+#include <vector>
+
 namespace platform::win32 {
 
 namespace {
@@ -12,6 +14,30 @@ bool IsBitmapStatic(HWND window)
     char className[16] = {};
     GetClassNameA(window, className, sizeof className);
     return lstrcmpiA(className, "Static") == 0 && (GetWindowLongPtrA(window, GWL_STYLE) & SS_TYPEMASK) == SS_BITMAP;
+}
+
+struct PictureSearch {
+    HWND dialog;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectBitmapStatic(HWND window, LPARAM param)
+{
+    auto& search = *reinterpret_cast<PictureSearch*>(param);
+    if (IsBitmapStatic(window) && GetAncestor(window, GA_PARENT) == search.dialog)
+        search.found.push_back(window);
+    return TRUE;
+}
+
+// The dialog's own bitmap statics. EnumChildWindows asks the window system
+// for the children once; a walk with GetWindow asks once per child, and
+// under Wine each request is a round trip to its server (70 us on an idle
+// machine, 1.5 ms for the main window's controls at start-up).
+std::vector<HWND> BitmapStatics(HWND dialog)
+{
+    PictureSearch search{dialog, {}};
+    EnumChildWindows(dialog, &CollectBitmapStatic, reinterpret_cast<LPARAM>(&search));
+    return std::move(search.found);
 }
 
 HBITMAP ScaledCopy(HBITMAP art, UINT dpi)
@@ -75,12 +101,16 @@ UINT ControlsDpi(HWND dialog, UINT dpi)
 
 void ScalePictures(HWND dialog, UINT windowDpi)
 {
+    const std::vector<HWND> pictures = BitmapStatics(dialog);
+    if (pictures.empty())
+        return;
     const UINT dpi = ControlsDpi(dialog, windowDpi);
-    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        if (!IsBitmapStatic(child))
-            continue;
+    for (const HWND child : pictures) {
         HBITMAP art = static_cast<HBITMAP>(GetPropA(child, ArtProperty));
         if (!art) {
+            // Never scaled: it already shows its art at the art's own size.
+            if (dpi == USER_DEFAULT_SCREEN_DPI)
+                continue;
             art = reinterpret_cast<HBITMAP>(SendMessageA(child, STM_GETIMAGE, IMAGE_BITMAP, 0));
             if (!art)
                 continue;
@@ -96,7 +126,7 @@ void ScalePictures(HWND dialog, UINT windowDpi)
 
 void RestorePictures(HWND dialog)
 {
-    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    for (const HWND child : BitmapStatics(dialog)) {
         const HBITMAP art = static_cast<HBITMAP>(RemovePropA(child, ArtProperty));
         if (art)
             Show(child, art, art);
