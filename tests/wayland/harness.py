@@ -95,6 +95,31 @@ def copy_for_user(path, runner):
     return copy
 
 
+class InputClient:
+    """One of our input clients (the virtual pointer, the fake input), attached for the whole
+    run: it says "ready" once attached, then answers each command line with "ok"."""
+
+    def __init__(self, runner, program, env, what):
+        self.what = what
+        self.process = runner.start([copy_for_user(program, runner)], env, stdin=subprocess.PIPE,
+                                    stdout=subprocess.PIPE, text=True)
+        if self.process.stdout.readline().strip() != "ready":
+            self.process.kill()
+            self.process.wait()
+            raise WalkFailed(f"the {what} did not attach")
+
+    def send(self, *commands):
+        for command in commands:
+            self.process.stdin.write(command + "\n")
+            self.process.stdin.flush()
+            if self.process.stdout.readline().strip() != "ok":
+                raise WalkFailed(f"the {self.what} did not take {command!r}")
+
+    def close(self):
+        self.process.stdin.close()
+        self.process.wait(timeout=WAIT_LIMIT)
+
+
 # A private bus: it starts no service on demand (so neither a portal nor a
 # desktop's daemons come up), and the walk, root or not, may connect.
 BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"

@@ -19,7 +19,7 @@ import zlib
 
 from gi.repository import Gio, GLib
 
-from harness import WAIT_LIMIT, SessionProcesses, WalkFailed, copy_for_user, log, wait_for
+from harness import WAIT_LIMIT, InputClient, SessionProcesses, WalkFailed, log, wait_for
 
 WIDTH, HEIGHT = 1280, 800
 SOCKET = "wayland-kwin"
@@ -227,18 +227,7 @@ class Desktop:
         wait_for(f"the output at scale {scale}", lambda: self.output()["scale"] == scale)
 
     def attach_input(self, fake_input_program):
-        fake_input_program = copy_for_user(fake_input_program, self.runner)
-        self.input = self.runner.start([fake_input_program], self.env, stdin=subprocess.PIPE,
-                                       stdout=subprocess.PIPE, text=True)
-        if self.input.stdout.readline().strip() != "ready":
-            raise WalkFailed("the fake input did not attach")
-
-    def send(self, *commands):
-        for command in commands:
-            self.input.stdin.write(command + "\n")
-            self.input.stdin.flush()
-            if self.input.stdout.readline().strip() != "ok":
-                raise WalkFailed(f"the fake input did not take {command!r}")
+        self.input = InputClient(self.runner, fake_input_program, self.env, "fake input")
 
     def press(self, codes):
         """Presses the keys in order and releases them in the reverse, with a typist's pause
@@ -248,9 +237,9 @@ class Desktop:
         walks of 7 on a machine busy with three other processes)."""
         *modifiers, key = codes
         for code in modifiers:
-            self.send(f"press {code}")
+            self.input.send(f"press {code}")
             time.sleep(MODIFIER_PAUSE)
-        self.send(f"press {key}", *[f"release {c}" for c in reversed(codes)])
+        self.input.send(f"press {key}", *[f"release {c}" for c in reversed(codes)])
 
     def key(self, chord):
         *modifiers, name = chord.split("+")
@@ -269,7 +258,7 @@ class Desktop:
                 raise WalkFailed(f"no key types {c!r}")
 
     def click(self, x, y):
-        self.send(f"move {x} {y}", "click")
+        self.input.send(f"move {x} {y}", "click")
 
     def capture(self, method, signature, arguments, options):
         """The raw image and its description that ScreenShot2's `method` writes to a pipe."""
@@ -322,8 +311,7 @@ class Desktop:
 
     def close(self):
         if self.input:
-            self.input.stdin.close()
-            self.input.wait(timeout=WAIT_LIMIT)
+            self.input.close()
         if self.bus:
             self.bus.close_sync(None)
         if self.loop:

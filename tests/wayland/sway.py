@@ -9,7 +9,7 @@ import shutil
 import subprocess
 import threading
 
-from harness import WAIT_LIMIT, WalkFailed, copy_for_user, log, wait_for
+from harness import WAIT_LIMIT, InputClient, log, wait_for
 
 OUTPUT = "HEADLESS-1"
 
@@ -52,11 +52,7 @@ class Desktop:
         self.attach_input(os.path.join(tools_dir, "wayland_virtual_pointer"))
 
     def attach_input(self, pointer_program):
-        pointer_program = copy_for_user(pointer_program, self.runner)
-        self.pointer = self.runner.start([pointer_program], self.env, stdin=subprocess.PIPE,
-                                         stdout=subprocess.PIPE, text=True)
-        if self.pointer.stdout.readline().strip() != "ready":
-            raise WalkFailed("the virtual pointer did not attach")
+        self.pointer = InputClient(self.runner, pointer_program, self.env, "virtual pointer")
         # A wtype that sleeps holds the seat's keyboard, so that the short
         # ones below only type: a keyboard that came and went would make the
         # program set its keyboard up afresh, and keys sent meanwhile are lost.
@@ -115,11 +111,7 @@ class Desktop:
 
     def click(self, x, y):
         output = self.output()
-        for command in (f"move {x} {y} {output['width']} {output['height']}", "click"):
-            self.pointer.stdin.write(command + "\n")
-            self.pointer.stdin.flush()
-            if self.pointer.stdout.readline().strip() != "ok":
-                raise WalkFailed("the virtual pointer stopped")
+        self.pointer.send(f"move {x} {y} {output['width']} {output['height']}", "click")
 
     def screenshot(self, name):
         path = os.path.join(self.out_dir, f"{name}.png")
@@ -136,8 +128,7 @@ class Desktop:
 
     def close(self):
         if self.pointer:
-            self.pointer.stdin.close()
-            self.pointer.wait(timeout=WAIT_LIMIT)
+            self.pointer.close()
         if self.holder:
             subprocess.run(self.runner.command(["kill", str(self.holder_pid)]), check=False)
             self.holder.wait(timeout=WAIT_LIMIT)
