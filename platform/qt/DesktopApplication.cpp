@@ -51,6 +51,7 @@ int& ArgumentCountBusSettled()
 
 DesktopApplication::DesktopApplication(int, char**) : QApplication(ArgumentCountBusSettled(), g_arguments)
 {
+    FontConfigLoad::Wait();
     setDesktopFileName(QStringLiteral("wloom"));
     // The application owns the style and deletes it at the end.
     setStyle(new ExtensionIconStyle);

@@ -7,9 +7,13 @@
 
 #include <QApplication>
 
+#include "platform/qt/FontConfigLoad.h"
+
 namespace platform {
 
-class DesktopApplication : public QApplication {
+// The font configuration loads while QApplication connects to the display:
+// a base made before QApplication starts the load.
+class DesktopApplication : private FontConfigLoad, public QApplication {
 public:
     // The arguments are the ones main() received; none of them reaches Qt.
     DesktopApplication(int argc, char** argv);
