@@ -3,7 +3,9 @@
 #include <commctrl.h>
 
 #include <string>
+#include <vector>
 
+#include "platform/win32/WhenPainted.h"
 #include "platform/win32/WindowText.h"
 
 namespace platform::win32 {
@@ -45,9 +47,8 @@ LRESULT CALLBACK FollowText(HWND control, UINT message, WPARAM wParam, LPARAM lP
     return result;
 }
 
-}  // namespace
-
-void ShowWholeTextWhenClipped(HWND dialog, std::initializer_list<int> controlIds)
+// The tooltip and its tools, for controls that exist by then.
+void AddWholeTextTools(HWND dialog, const std::vector<int>& controlIds)
 {
     INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_BAR_CLASSES};
     InitCommonControlsEx(&classes);
@@ -65,18 +66,30 @@ void ShowWholeTextWhenClipped(HWND dialog, std::initializer_list<int> controlIds
         const HWND control = GetDlgItem(dialog, id);
         if (!control)
             continue;
-        if (IsStatic(control)) {
-            // One line with an ellipsis where it is cut; SS_NOTIFY lets the
-            // pointer's messages reach the static, where the tooltip watches them.
-            const LONG_PTR style = GetWindowLongPtrA(control, GWL_STYLE);
-            SetWindowLongPtrA(control, GWL_STYLE, (style & ~static_cast<LONG_PTR>(SS_ELLIPSISMASK)) | SS_ENDELLIPSIS | SS_NOTIFY);
-            InvalidateRect(control, nullptr, TRUE);
-        }
         std::wstring text = ShownWindowText(control);
         TOOLINFOW tool = ToolOf(control, text);
         SendMessageW(tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
         SetWindowSubclass(control, &FollowText, FollowTextId, reinterpret_cast<DWORD_PTR>(tooltip));
     }
+}
+
+}  // namespace
+
+void ShowWholeTextWhenClipped(HWND dialog, std::initializer_list<int> controlIds)
+{
+    for (const int id : controlIds) {
+        const HWND control = GetDlgItem(dialog, id);
+        if (!control || !IsStatic(control))
+            continue;
+        // One line with an ellipsis where it is cut; SS_NOTIFY lets the
+        // pointer's messages reach the static, where the tooltip watches them.
+        const LONG_PTR style = GetWindowLongPtrA(control, GWL_STYLE);
+        SetWindowLongPtrA(control, GWL_STYLE, (style & ~static_cast<LONG_PTR>(SS_ELLIPSISMASK)) | SS_ENDELLIPSIS | SS_NOTIFY);
+        InvalidateRect(control, nullptr, TRUE);
+    }
+    // Making the tooltip and its tools takes longer than making a control;
+    // no pointer rests on a control before the dialog has painted.
+    RunWhenPainted(dialog, [dialog, ids = std::vector<int>(controlIds)] { AddWholeTextTools(dialog, ids); });
 }
 
 }  // namespace platform::win32

@@ -11,8 +11,8 @@
 namespace platform::win32 {
 
 // Gives the dialog's controls with these identifiers the ellipsis (statics
-// only: buttons cannot draw one) and a tooltip of their whole text. The
-// tooltip belongs to the dialog and goes with it.
+// only: buttons cannot draw one) and, once the dialog has painted, a tooltip
+// of their whole text. The tooltip belongs to the dialog and goes with it.
 void ShowWholeTextWhenClipped(HWND dialog, std::initializer_list<int> controlIds);
 
 }  // namespace platform::win32

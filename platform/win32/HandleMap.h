@@ -6,7 +6,9 @@
 // lives as long as the window's top-level window. Menus get one wrapper per
 // handle, also for as long as the window that showed them.
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/framework/Types.h"
 
@@ -24,6 +26,7 @@ struct WindowRecord {
     bool modal = false;             // A dialog: run by DoModal.
     bool ended = false;             // A modal dialog: EndDialog was called.
     int result = 0;
+    std::vector<std::function<void()>> whenPainted;  // Work waiting for the first paint.
 };
 
 class HandleMap {

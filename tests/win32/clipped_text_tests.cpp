@@ -1,8 +1,10 @@
 // The question line, the options and the result line over real Win32
 // controls: statics draw an ellipsis where a long text is cut, and a
-// tooltip shows each control's whole text, following every change of it,
-// while the program reads back the text it wrote.
+// tooltip, made once the dialog has painted, shows each control's whole
+// text, following every change of it, while the program reads back the text
+// it wrote.
 
+#include "HandleMessages.h"
 #include "QuizTest.h"
 
 #include <commctrl.h>
@@ -26,6 +28,12 @@ BOOL CALLBACK FindTooltip(HWND window, LPARAM found)
 
 class ClippedTextTest : public QuizTest {
 protected:
+    void SetUp() override
+    {
+        QuizTest::SetUp();
+        ASSERT_TRUE(HandleMessagesUntil([this] { return Tooltip() != nullptr; })) << "the dialog owns a tooltip";
+    }
+
     HWND Tooltip() const
     {
         HWND found = nullptr;
@@ -65,7 +73,6 @@ TEST_F(ClippedTextTest, StaticsDrawAnEllipsisAndButtonsKeepTheirKind)
 
 TEST_F(ClippedTextTest, EachControlsToolFollowsItsTextWhichReadsBackWhole)
 {
-    ASSERT_TRUE(Tooltip()) << "the dialog owns a tooltip";
     EXPECT_EQ(SendMessageA(Tooltip(), TTM_GETTOOLCOUNT, 0, 0), static_cast<LRESULT>(std::size(WholeTextControls)));
     EXPECT_EQ(ToolText(IDC_QUESTION), "Please open a vocab list or database from the File Menu.");
     EXPECT_EQ(ToolText(IDC_GO), "(no tool)");

@@ -3,10 +3,14 @@
 // ends of a dialog's run, and the system menu. Keys go through the system's
 // dialog manager (IsDialogMessage), as the modal loop hands them over.
 
+#include "HandleMessages.h"
 #include "QuizTest.h"
 
 #include <cstdlib>
 #include <iterator>
+#include <vector>
+
+#include "platform/win32/WhenPainted.h"
 
 namespace quiz_test {
 namespace {
@@ -310,6 +314,30 @@ TEST(Win32DialogRuns, WhenTheActiveWindowGoesTheNextOneUpTakesTheActivation)
         for (CDialog* window : {&leaving, &below, &box, &next, &owner})
             window->DestroyWindow();
     }
+}
+
+// Work for after the first paint waits for the window's messages, runs once
+// and in order, and goes with a window that goes first.
+TEST(Win32DialogRuns, WorkForAfterThePaintRunsOnceInOrderAndGoesWithItsWindow)
+{
+    using platform::win32::RunWhenPainted;
+    std::vector<int> ran;
+    CDialog info(IDD_INFO);
+    ASSERT_TRUE(info.Create(IDD_INFO));
+    RunWhenPainted(info.m_hWnd, [&ran] { ran.push_back(1); });
+    RunWhenPainted(info.m_hWnd, [&ran] { ran.push_back(2); });
+    EXPECT_TRUE(ran.empty()) << "nothing runs before the messages are handled";
+    ASSERT_TRUE(HandleMessagesUntil([&ran] { return !ran.empty(); }));
+    EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+
+    CDialog leaving(IDD_INFO);
+    ASSERT_TRUE(leaving.Create(IDD_INFO));
+    RunWhenPainted(leaving.m_hWnd, [&ran] { ran.push_back(9); });
+    leaving.DestroyWindow();
+    RunWhenPainted(info.m_hWnd, [&ran] { ran.push_back(3); });
+    ASSERT_TRUE(HandleMessagesUntil([&ran] { return ran.size() >= 3; }));
+    EXPECT_EQ(ran, (std::vector<int>{1, 2, 3})) << "each ran once, and the gone window's work not at all";
+    info.DestroyWindow();
 }
 
 }  // namespace
