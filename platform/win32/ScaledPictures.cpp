@@ -1,6 +1,9 @@
 #include "platform/win32/ScaledPictures.h"
 
+#include <algorithm>
 #include <vector>
+
+#include "platform/win32/ChildWindows.h"
 
 namespace platform::win32 {
 
@@ -16,28 +19,14 @@ bool IsBitmapStatic(HWND window)
     return lstrcmpiA(className, "Static") == 0 && (GetWindowLongPtrA(window, GWL_STYLE) & SS_TYPEMASK) == SS_BITMAP;
 }
 
-struct PictureSearch {
-    HWND dialog;
+// The dialog's own bitmap statics among its child windows.
+std::vector<HWND> BitmapStatics(HWND dialog, const std::vector<HWND>& children)
+{
     std::vector<HWND> found;
-};
-
-BOOL CALLBACK CollectBitmapStatic(HWND window, LPARAM param)
-{
-    auto& search = *reinterpret_cast<PictureSearch*>(param);
-    if (IsBitmapStatic(window) && GetAncestor(window, GA_PARENT) == search.dialog)
-        search.found.push_back(window);
-    return TRUE;
-}
-
-// The dialog's own bitmap statics. EnumChildWindows asks the window system
-// for the children once; a walk with GetWindow asks once per child, and
-// under Wine each request is a round trip to its server (70 us on an idle
-// machine, 1.5 ms for the main window's controls at start-up).
-std::vector<HWND> BitmapStatics(HWND dialog)
-{
-    PictureSearch search{dialog, {}};
-    EnumChildWindows(dialog, &CollectBitmapStatic, reinterpret_cast<LPARAM>(&search));
-    return std::move(search.found);
+    for (const HWND child : children)
+        if (IsBitmapStatic(child) && GetAncestor(child, GA_PARENT) == dialog)
+            found.push_back(child);
+    return found;
 }
 
 HBITMAP ScaledCopy(HBITMAP art, UINT dpi)
@@ -99,10 +88,14 @@ UINT ControlsDpi(HWND dialog, UINT dpi)
 
 }  // namespace
 
-void ScalePictures(HWND dialog, UINT windowDpi)
+void ScalePictures(HWND dialog, const std::vector<HWND>& children, UINT windowDpi)
 {
-    const std::vector<HWND> pictures = BitmapStatics(dialog);
-    if (pictures.empty())
+    const std::vector<HWND> pictures = BitmapStatics(dialog, children);
+    // At the art's own DPI a picture never scaled already shows its art, and
+    // the font need not be measured for it.
+    const auto scaled = [](HWND picture) { return GetPropA(picture, ArtProperty) != nullptr; };
+    if (pictures.empty() ||
+        (windowDpi == USER_DEFAULT_SCREEN_DPI && std::none_of(pictures.begin(), pictures.end(), scaled)))
         return;
     const UINT dpi = ControlsDpi(dialog, windowDpi);
     for (const HWND child : pictures) {
@@ -126,7 +119,7 @@ void ScalePictures(HWND dialog, UINT windowDpi)
 
 void RestorePictures(HWND dialog)
 {
-    for (const HWND child : BitmapStatics(dialog)) {
+    for (const HWND child : BitmapStatics(dialog, ChildWindows(dialog))) {
         const HBITMAP art = static_cast<HBITMAP>(RemovePropA(child, ArtProperty));
         if (art)
             Show(child, art, art);

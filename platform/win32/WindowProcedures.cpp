@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/framework/CDialog.h"
+#include "platform/win32/ChildWindows.h"
 #include "platform/win32/HandleMap.h"
 #include "platform/win32/ScaledPictures.h"
 
@@ -50,7 +51,7 @@ void FollowDpiChange(HWND window, WPARAM wParam, LPARAM lParam)
     const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
     SetWindowPos(window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    ScalePictures(window, HIWORD(wParam));
+    ScalePictures(window, ChildWindows(window), HIWORD(wParam));
 }
 
 // The window procedure of a window whose object the framework attached.
@@ -99,12 +100,6 @@ HFONT ScriptFont(HFONT layoutFont)
     return font;
 }
 
-BOOL CALLBACK UseScriptFont(HWND control, LPARAM font)
-{
-    SendMessageW(control, WM_SETFONT, static_cast<WPARAM>(font), FALSE);
-    return TRUE;
-}
-
 }  // namespace
 
 INT_PTR CALLBACK DialogProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -118,9 +113,11 @@ INT_PTR CALLBACK DialogProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
         CentreOnOwner(hWnd, GetWindow(hWnd, GW_OWNER));
     record.original =
         reinterpret_cast<WNDPROC>(SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ObjectWindowProc)));
+    const std::vector<HWND> controls = ChildWindows(hWnd);
     if (const HFONT font = ScriptFont(reinterpret_cast<HFONT>(SendMessageW(hWnd, WM_GETFONT, 0, 0))))
-        EnumChildWindows(hWnd, &UseScriptFont, reinterpret_cast<LPARAM>(font));
-    ScalePictures(hWnd, GetDpiForWindow(hWnd));
+        for (const HWND control : controls)
+            SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    ScalePictures(hWnd, controls, GetDpiForWindow(hWnd));
     Handling handling(message, wParam, lParam);
     return static_cast<CWnd*>(start.dialog)->WindowProc(WM_INITDIALOG, wParam, reinterpret_cast<LPARAM>(start.dialog));
 }
