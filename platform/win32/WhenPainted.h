@@ -5,9 +5,9 @@
 // window's showing nothing. A timer's message comes only when no paint is
 // due, so the work runs once the window and its controls have painted.
 
-#include <windows.h>
-
 #include <functional>
+
+#include "platform/framework/Types.h"
 
 namespace platform::win32 {
 
