@@ -47,8 +47,8 @@ LRESULT CALLBACK FollowText(HWND control, UINT message, WPARAM wParam, LPARAM lP
     return result;
 }
 
-// The tooltip and its tools, for controls that exist by then.
-void AddWholeTextTools(HWND dialog, const std::vector<int>& controlIds)
+// The tooltip and a tool for each of the controls still there.
+void AddWholeTextTools(HWND dialog, const std::vector<HWND>& controls)
 {
     INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_BAR_CLASSES};
     InitCommonControlsEx(&classes);
@@ -62,9 +62,8 @@ void AddWholeTextTools(HWND dialog, const std::vector<int>& controlIds)
     GetWindowRect(dialog, &frame);
     SendMessageA(tooltip, TTM_SETMAXTIPWIDTH, 0, frame.right - frame.left);
 
-    for (const int id : controlIds) {
-        const HWND control = GetDlgItem(dialog, id);
-        if (!control)
+    for (const HWND control : controls) {
+        if (!IsWindow(control) || GetParent(control) != dialog)
             continue;
         std::wstring text = ShownWindowText(control);
         TOOLINFOW tool = ToolOf(control, text);
@@ -77,9 +76,13 @@ void AddWholeTextTools(HWND dialog, const std::vector<int>& controlIds)
 
 void ShowWholeTextWhenClipped(HWND dialog, std::initializer_list<int> controlIds)
 {
+    std::vector<HWND> controls;
     for (const int id : controlIds) {
         const HWND control = GetDlgItem(dialog, id);
-        if (!control || !IsStatic(control))
+        if (!control)
+            continue;
+        controls.push_back(control);
+        if (!IsStatic(control))
             continue;
         // One line with an ellipsis where it is cut; SS_NOTIFY lets the
         // pointer's messages reach the static, where the tooltip watches them.
@@ -89,7 +92,7 @@ void ShowWholeTextWhenClipped(HWND dialog, std::initializer_list<int> controlIds
     }
     // Making the tooltip and its tools takes longer than making a control;
     // no pointer rests on a control before the dialog has painted.
-    RunWhenPainted(dialog, [dialog, ids = std::vector<int>(controlIds)] { AddWholeTextTools(dialog, ids); });
+    RunWhenPainted(dialog, [dialog, controls] { AddWholeTextTools(dialog, controls); });
 }
 
 }  // namespace platform::win32
