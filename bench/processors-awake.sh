@@ -15,7 +15,7 @@
 hold_processors_awake() {
   if [ -n "${WORDLOOM_BENCH_IDLE:-}" ]; then
     echo "processors: free to idle (WORDLOOM_BENCH_IDLE is set)"
-  elif exec {wake_latency}>/dev/cpu_dma_latency 2>/dev/null; then
+  elif [ -w /dev/cpu_dma_latency ] && exec {wake_latency}>/dev/cpu_dma_latency; then
     printf 0 >&"$wake_latency"
     echo "processors: held out of deep idle states while measuring"
   else
